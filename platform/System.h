@@ -1,0 +1,39 @@
+// System.h: the program folder, files and the settings-file reader over POSIX.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kit {
+
+// The folder of the running program with a trailing '/'. Found from /proc/self/exe
+// unless a test has pointed it elsewhere.
+const std::string& ProgramFolder();
+// Points the program folder at another place (tests use a temporary folder); "" restores it.
+void SetProgramFolder(const std::string& folder);
+
+// Replaces the file at path by the given bytes: a temporary file in the same folder is
+// written, checked, flushed to disk and renamed over the target. On any failure the old
+// file is left as it was and false comes back.
+bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
+bool WriteFileAtomic(const std::string& path, const std::vector<const void*>& parts,
+                     const std::vector<size_t>& sizes);
+
+// Reads a whole file; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+bool FileExists(const std::string& path);
+void RemoveFile(const std::string& path);
+
+// An integer key of an ini-style file with GetPrivateProfileInt semantics: the default
+// when the file, section or key is missing; section and key match without case; the
+// value's leading decimal digits (with an optional sign) are read, other text gives 0.
+int ReadIniInteger(const std::string& path, const std::string& section, const std::string& key,
+                   int defaultValue);
+
+// The left mouse button's real state; the window backend installs the query.
+bool LeftButtonDown();
+void SetLeftButtonQuery(std::function<bool()> query);
+
+}  // namespace kit

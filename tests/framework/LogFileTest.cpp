@@ -1,0 +1,57 @@
+// LogFileTest.cpp: line format, truncation at each run, a folder that cannot be written.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <regex>
+#include <algorithm>
+#include <unistd.h>
+
+#include "framework/LogFile.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class LogFileTest : public GameTestBase {
+protected:
+    ~LogFileTest() override { LogFile::DestroyInstance(); }
+};
+
+TEST_F(LogFileTest, EachLineStartsWithTheLocalTime) {
+    folder.WriteText("brcLog.txt", "last run\n");
+    LogFile::Instance()->WriteLine("Loaded %s (%d x %d)", "a.png", 40, 65);
+    LogFile::Instance()->WriteLine("second");
+    LogFile::Instance()->WriteLine("%x", 255);
+    LogFile::DestroyInstance();
+    std::string text = folder.ReadText("brcLog.txt");
+    std::regex line(R"((Sun|Mon|Tue|Wed|Thu|Fri|Sat) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) )"
+                    R"(\d\d \d\d:\d\d:\d\d \d{4}: ([^\n]*)\n)");
+    std::vector<std::string> bodies;
+    for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) bodies.push_back((*it)[3]);
+    EXPECT_EQ(bodies, (std::vector<std::string>{"Loaded a.png (40 x 65)", "second", "ff"}));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+}
+
+TEST_F(LogFileTest, TimeStampPadsTheDayWithAZero) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(LogFile::FormatTimeStamp(1704153600), "Tue Jan 02 00:00:00 2024");
+    EXPECT_EQ(LogFile::FormatTimeStamp(1735689599), "Tue Dec 31 23:59:59 2024");
+}
+
+TEST_F(LogFileTest, CreatingTheLogDoesNotTouchTheFile) {
+    folder.WriteText("brcLog.txt", "previous\n");
+    LogFile::Instance();
+    LogFile::DestroyInstance();
+    EXPECT_EQ(folder.ReadText("brcLog.txt"), "previous\n");
+    EXPECT_FALSE(LogFile::Exists());
+}
+
+TEST_F(LogFileTest, UnwritableFolderDropsLines) {
+    if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
+    chmod(folder.Path().c_str(), 0500);
+    LogFile::Instance()->WriteLine("lost");
+    chmod(folder.Path().c_str(), 0700);
+    EXPECT_FALSE(folder.Exists("brcLog.txt"));
+}
+
+}  // namespace

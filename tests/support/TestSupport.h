@@ -1,0 +1,44 @@
+// TestSupport.h: shared test fixtures: a temporary program folder, a fake clock, a seeded
+// random stream, and small file helpers.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+
+// Makes a fresh temporary folder the program folder for its lifetime.
+class TempProgramFolder {
+public:
+    TempProgramFolder();
+    ~TempProgramFolder();
+    const std::string& Path() const { return path_; }  // with trailing '/'
+    std::string File(const std::string& name) const { return path_ + name; }
+    void WriteText(const std::string& name, const std::string& text) const;
+    void WriteBytes(const std::string& name, const std::vector<uint8_t>& bytes) const;
+    std::vector<uint8_t> ReadBytes(const std::string& name) const;
+    std::string ReadText(const std::string& name) const;
+    bool Exists(const std::string& name) const;
+    void MakeFolder(const std::string& name) const;
+
+private:
+    std::string path_;
+};
+
+// Installs a fake clock for its lifetime.
+class FakeClockScope {
+public:
+    FakeClockScope();
+    ~FakeClockScope();
+    kit::FakeClock clock;
+};
+
+// The usual fixture: temporary program folder, fake clock and a fixed random seed.
+class GameTestBase : public ::testing::Test {
+protected:
+    GameTestBase();
+    TempProgramFolder folder;
+    FakeClockScope time;
+};
