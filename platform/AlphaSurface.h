@@ -1,5 +1,6 @@
 // AlphaSurface.h: a picture with per-pixel alpha; each pixel is (rgb565 << 16) | alpha.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -1,5 +1,6 @@
 // Surface16.h: an opaque RGB565 picture or back buffer (pitch = width).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
