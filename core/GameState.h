@@ -1,0 +1,76 @@
+// GameState.h: the one object that holds everything the game remembers: the current
+// player's village, the settings, and the run-time fields. The two saved records are base
+// classes so that their fields are reached by name and each is one run of bytes on disk.
+#pragma once
+#include <cstdint>
+
+#include "core/GameSettings.h"
+#include "core/GameTypes.h"
+#include "core/PlayerVillage.h"
+#include "core/ScreenId.h"
+#include "framework/ApplicationBase.h"
+
+class VillagerManager;
+
+class GameState : public ApplicationBase, public PlayerVillage, public GameSettings {
+public:
+    static GameState* Instance();
+    static GameState* Create();
+    static void DestroyInstance();
+    static bool Exists();
+
+    ~GameState() override;
+
+    const char* GetTitle() override { return "Korubi"; }
+    const char* GetSaveBaseName() override { return "Ondara"; }
+    int GetWidth() override { return 800; }
+    int GetHeight() override { return 600; }
+    int GetBitDepth() override { return 32; }
+    bool IsWindowed() override { return !fullScreen; }
+    bool Load(int slot) override;
+    bool Save(int slot) override;
+
+    bool SaveAll();
+    void CheckAutosave();
+    bool RefreshPlayers();
+    bool ChoosePlayer();
+    void NewGame();
+    void RestartGame();
+    void DeletePlayerFile(int slot);
+    void SetDefaultOptions();
+    void SetDefaultSettings();
+    void SetCurrentScreen(ScreenId id);
+
+    int TechnologyTotal() const;
+    int CultureScore() const;
+    int GraveCount() const;
+    int Population() const;
+    int HoursPlayed();
+    int EventBias() const { return 0; }
+
+    // Brings a record read from a file into a safe state: every text gets a terminator
+    // and every value that indexes or divides is brought into range. Valid files are
+    // unaffected.
+    void RepairLoadedSettings();
+    void RepairLoadedVillage();
+
+    PlayerVillage& Village() { return *this; }
+    GameSettings& Settings() { return *this; }
+
+    // Run-time fields, never saved.
+    int32_t mushroomX = 0;
+    int32_t mushroomY = 0;
+    int32_t mushroomExpiry = 0;  // time() seconds; 0 none, 1 picked
+    int32_t mushroomGolden = 0;
+    int32_t currentScreen = static_cast<int32_t>(ScreenId::Splash);
+    QueuedMessage messageQueue[10] = {};
+    int32_t hintQueue[10] = {};
+    int32_t selectedVillager = -1;
+    int32_t previousSelectedVillager = -1;
+    int32_t villageHeartbeat = 0;
+    VillagerManager* villagerManager = nullptr;
+    int32_t nextAutosaveTime = 0;  // time() seconds
+
+protected:
+    GameState();
+};
