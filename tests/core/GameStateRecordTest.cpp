@@ -14,6 +14,7 @@ namespace {
 class GameStateRecordTest : public GameTestBase {
 protected:
     ~GameStateRecordTest() override { GameState::DestroyInstance(); }
+    // Tests that destroy and recreate the game state use GameState::Instance() instead.
     GameState& gs = *GameState::Instance();
 
     std::vector<uint8_t> FileRecord(const char* name) {
@@ -55,8 +56,8 @@ TEST_F(GameStateRecordTest, SettingsFileFullScreenKeys) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.ini);
         folder.WriteText("brc.ini", c.ini);
-        gs.fullScreen = c.savedFullScreen;
-        ASSERT_TRUE(gs.Save(0));
+        GameState::Instance()->fullScreen = c.savedFullScreen;
+        ASSERT_TRUE(GameState::Instance()->Save(0));
         GameState::DestroyInstance();
         EXPECT_EQ(!GameState::Instance()->IsWindowed(), c.expected);
         folder.WriteText("brc.ini", "");
