@@ -1,5 +1,9 @@
-// VillagerManager.cpp: the tribe's singleton.
+// VillagerManager.cpp: the tribe's singleton, its construction and the small queries.
 #include "island/VillagerManager.h"
+
+#include <algorithm>
+
+#include "framework/ApplicationBase.h"
 
 namespace {
 VillagerManager* g_manager = nullptr;
@@ -15,6 +19,79 @@ void VillagerManager::DestroyInstance() {
     g_manager = nullptr;
 }
 
-void VillagerManager::LoadFromGameState() {}
-void VillagerManager::StoreToGameState() {}
-void VillagerManager::SettleAll() {}
+bool VillagerManager::Exists() { return g_manager != nullptr; }
+
+VillagerManager::VillagerManager() {
+    portraitHeadColumn = 2;
+    for (int slot = 0; slot < kVillagerSlots; ++slot) {
+        drawOrder[slot] = slot;
+        villagers[slot].exists = false;
+        ClearSteps(slot);
+    }
+    frameCounter = 0;
+}
+
+VillagerManager::~VillagerManager() {}
+
+int VillagerManager::FirstFreeSlot() const {
+    for (int slot = 0; slot < kVillagerSlots; ++slot)
+        if (!villagers[slot].exists) return slot;
+    return -1;
+}
+
+void VillagerManager::AddSkill(int slot, SkillType skillType, int delta) {
+    if (!IsSlot(slot)) return;
+    int32_t* skill = villagers[slot].Skill(skillType);
+    if (!skill) return;
+    *skill = std::clamp(*skill + delta, 0, 100);
+}
+
+bool VillagerManager::Likes(int slot, TasteWord word) const {
+    if (!IsSlot(slot)) return false;
+    const int32_t* likes = villagers[slot].likes;
+    return std::find(likes, likes + 4, static_cast<int32_t>(word)) != likes + 4;
+}
+
+bool VillagerManager::Dislikes(int slot, TasteWord word) const {
+    if (!IsSlot(slot)) return false;
+    const int32_t* dislikes = villagers[slot].dislikes;
+    return std::find(dislikes, dislikes + 4, static_cast<int32_t>(word)) != dislikes + 4;
+}
+
+int VillagerManager::RandomLivingVillager(bool adultsOnly) const {
+    int gathered[kVillagerSlots];
+    int count = 0;
+    for (int slot = 0; slot < kVillagerSlots; ++slot) {
+        const Villager& v = villagers[slot];
+        if (v.IsAlive() && (!adultsOnly || v.age >= kChildAge)) gathered[count++] = slot;
+    }
+    if (count == 0) return -1;
+    return gathered[Random(count)];
+}
+
+int VillagerManager::RandomLivingChild() const {
+    int gathered[kVillagerSlots];
+    int count = 0;
+    for (int slot = 0; slot < kVillagerSlots; ++slot) {
+        const Villager& v = villagers[slot];
+        if (v.IsAlive() && v.age < kChildAge) gathered[count++] = slot;
+    }
+    if (count == 0) return -1;
+    return gathered[Random(count)];
+}
+
+Point VillagerManager::Position(int slot) const {
+    if (!IsSlot(slot)) return Point();
+    return Point(villagers[slot].x, villagers[slot].y);
+}
+
+void VillagerManager::SortDrawOrder() {
+    for (int pass = kVillagerSlots - 1; pass >= 1; --pass) {
+        for (int j = 0; j < pass; ++j) {
+            const Villager& a = villagers[drawOrder[j]];
+            const Villager& b = villagers[drawOrder[j + 1]];
+            if (a.held || !b.exists || (a.y > b.y && !b.held && a.IsAlive()))
+                std::swap(drawOrder[j], drawOrder[j + 1]);
+        }
+    }
+}

@@ -1,15 +1,114 @@
-// VillagerManager.h: the tribe of 256 villager slots.
+// VillagerManager.h: the tribe: a fixed table of 256 villager slots, their drawing order,
+// the pictures they are drawn with, and every operation on villagers. The operations are
+// spread over VillagerManager_<Concern>.cpp files, one concern each; each concern keeps
+// its declarations in its own marked section below.
 #pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "framework/Point.h"
+#include "island/Villager.h"
+#include "island/VillagerStep.h"
+
+class Image;
+class FrameGridImage;
+class TiledImage;
+
+inline constexpr int kVillagerSlots = 256;
+// Saved entries: one more than the slots, so a full tribe still has its closing entry.
+inline constexpr int kSavedVillagerEntries = 257;
 
 class VillagerManager {
 public:
     static VillagerManager* Instance();
     static void DestroyInstance();
+    static bool Exists();
 
-    // Rebuilds the tribe from GameState.savedVillagers after a load.
-    void LoadFromGameState();
+    // ---- Tribe: creation, queries, draw order, saving (VillagerManager.cpp,
+    //      VillagerManager_Tribe.cpp, VillagerManager_Save.cpp) ----
+
+    // A new villager in the first free slot, or -1 when every slot is taken.
+    // familyId -1: a new family at random; skillType/skillValue: one starting skill
+    // (SkillType::None for none); gender Gender::Random: a random one; age -1: 0..29.
+    int CreateVillager(int familyId, SkillType skillType, int skillValue, Gender gender, int age);
+    // A brother or sister born with the villager in siblingSlot; -1 when every slot is
+    // taken or siblingSlot is not a slot (-1 from a failed creation).
+    int CreateTwin(int siblingSlot);
+    // Adds delta to one skill, clamped to 0..100; SkillType::None and unknown codes do nothing.
+    void AddSkill(int slot, SkillType skillType, int delta);
+    bool Likes(int slot, TasteWord word) const;
+    bool Dislikes(int slot, TasteWord word) const;
+    // A random living villager (adults only when asked), or -1.
+    int RandomLivingVillager(bool adultsOnly) const;
+    // A random living child, or -1.
+    int RandomLivingChild() const;
+    // The sprite's top-left corner.
+    Point Position(int slot) const;
+    // Re-sorts drawOrder: top of the map first, free slots in front, held villagers last.
+    void SortDrawOrder();
     // Packs the tribe into GameState.savedVillagers before a save.
     void StoreToGameState();
-    // Gives every villager a place and a decision after a load or a long absence.
+    // Rebuilds the tribe from GameState.savedVillagers after a load; every value read is
+    // brought into range, since a save file is outside input.
+    void LoadFromGameState();
+    // Gives every villager a fresh decision and a place to stand; after a load or when
+    // the village was not updated for a while.
     void SettleAll();
+    // The display name for the villager's gender and name index.
+    void MakeName(int slot, char* text, size_t size) const;
+    // The villager's likes (dislikes) as one text, words separated by commas.
+    void LikesText(int slot, char* text, size_t size) const;
+    void DislikesText(int slot, char* text, size_t size) const;
+
+    // True when slot is 0..255.
+    static bool IsSlot(int slot) { return slot >= 0 && slot < kVillagerSlots; }
+    // The slot's villager; slot must be 0..255.
+    Villager& At(int slot) { return villagers[slot]; }
+    const Villager& At(int slot) const { return villagers[slot]; }
+
+    // ---- Step script (VillagerManager_Steps.cpp) ----
+
+    // Queues a step: mode 0 appends, mode 2 puts it in front. Never begins it.
+    void PushStep(int slot, StepOp op, int x, int y, uint32_t seconds, int mode, int param);
+    // The current step is done: the script moves up and the next step begins.
+    void PopStep(int slot);
+    // Runs the begin action of the current step.
+    void BeginStep(int slot);
+    // Empties the script; drops the carried item unless nursing. idleUntil stays.
+    void ClearSteps(int slot);
+
+    // ---- Activity choice (VillagerManager_Choice.cpp) ----
+
+    // The idle decision: may queue an activity's steps.
+    void ChooseActivity(int slot);
+
+    // ---- Fields ----
+    int32_t frameCounter = 0;  // Update calls since the last draw-order sort
+    Villager villagers[kVillagerSlots] = {};
+    int32_t drawOrder[kVillagerSlots] = {};  // slot numbers in drawing order
+
+    // Pictures (loaded with the drawing code; null until then).
+    Image* shadowImage = nullptr;
+    TiledImage* femaleBodySheet = nullptr;
+    TiledImage* maleBodySheet = nullptr;
+    TiledImage* femaleActionSheet = nullptr;
+    TiledImage* maleActionSheet = nullptr;
+    FrameGridImage* femaleHeadSheet = nullptr;
+    FrameGridImage* maleHeadSheet = nullptr;
+    Image* focusCircleImage = nullptr;
+    FrameGridImage* carryingSheet = nullptr;
+    FrameGridImage* skeletonSheet = nullptr;
+    FrameGridImage* rippleSheet = nullptr;
+
+    int32_t portraitHeadColumn = 2;  // head column of the portraits
+
+private:
+    VillagerManager();
+    ~VillagerManager();
+    VillagerManager(const VillagerManager&) = delete;
+    VillagerManager& operator=(const VillagerManager&) = delete;
+
+    int FirstFreeSlot() const;
+    void QueueFirstStand(int slot);
+    void TasteText(const int32_t (&words)[4], char* text, size_t size) const;
 };
