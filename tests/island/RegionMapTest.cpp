@@ -126,12 +126,16 @@ TEST_F(RegionMapTest, RestoredVillage) {
 }
 
 TEST_F(RegionMapTest, RightHutTurnsItsWholeSite) {
+    // Every cell the rectangle (834, 961, 966, 1078) touches.
+    auto expectEverywhere = [this](MapSpot spot) {
+        for (int32_t x = 834; x < 966; x += 10)
+            for (int32_t y = 961; y < 1078; y += 10) ASSERT_EQ(map.SpotAt(x, y), spot) << x << "," << y;
+    };
     map.Rebuild();
+    expectEverywhere(MapSpot::RightHutSite);
     Finish(ProjectId::RightHut);
     map.Rebuild();
-    for (int32_t x = 834; x < 966; x += 10)
-        for (int32_t y = 961; y < 1078; y += 10)
-            ASSERT_EQ(map.SpotAt(x, y), MapSpot::RightHut) << x << "," << y;
+    expectEverywhere(MapSpot::RightHut);
 }
 
 TEST_F(RegionMapTest, HutSitesByProgress) {
