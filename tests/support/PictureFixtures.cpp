@@ -34,6 +34,7 @@ std::vector<uint8_t> MakePng(const PngSpec& spec) {
         return {};
     }
     png_set_write_fn(png, &out, PngWrite, PngFlush);
+    png_set_compression_level(png, 1);
     png_set_IHDR(png, info, spec.width, spec.height, spec.bitDepth, spec.colorType,
                  spec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
@@ -111,8 +112,13 @@ std::vector<uint8_t> MakeBmp24(int width, int height, const std::vector<uint8_t>
 }
 
 std::vector<uint8_t> SolidRgba(int width, int height, uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
-    std::vector<uint8_t> v;
-    for (int i = 0; i < width * height; ++i) v.insert(v.end(), {r, g, b, a});
+    std::vector<uint8_t> v(static_cast<size_t>(width) * height * 4);
+    for (size_t i = 0; i < v.size(); i += 4) {
+        v[i] = r;
+        v[i + 1] = g;
+        v[i + 2] = b;
+        v[i + 3] = a;
+    }
     return v;
 }
 
