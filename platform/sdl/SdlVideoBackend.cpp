@@ -1,0 +1,347 @@
+// SdlVideoBackend.cpp: the SDL2 window, present and event translation.
+#include "platform/sdl/SdlVideoBackend.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/Cp1252.h"
+#include "platform/PixelConvert.h"
+#include "platform/System.h"
+
+namespace kit {
+
+namespace {
+
+struct SdlKey {
+    SDL_Keycode sym;
+    int virtualKey;
+};
+
+// Keys with a number of their own (letters, digits and the function keys are ranges).
+const SdlKey kSdlKeys[] = {
+    {SDLK_BACKSPACE, VirtualKey::Back}, {SDLK_TAB, VirtualKey::Tab},
+    {SDLK_RETURN, VirtualKey::Return},  {SDLK_KP_ENTER, VirtualKey::Return},
+    {SDLK_ESCAPE, VirtualKey::Escape},  {SDLK_SPACE, VirtualKey::Space},
+    {SDLK_PAGEUP, VirtualKey::Prior},   {SDLK_PAGEDOWN, VirtualKey::Next},
+    {SDLK_END, VirtualKey::End},        {SDLK_HOME, VirtualKey::Home},
+    {SDLK_LEFT, VirtualKey::Left},      {SDLK_UP, VirtualKey::Up},
+    {SDLK_RIGHT, VirtualKey::Right},    {SDLK_DOWN, VirtualKey::Down},
+    {SDLK_INSERT, VirtualKey::Insert},  {SDLK_DELETE, VirtualKey::Delete},
+    {SDLK_LSHIFT, VirtualKey::Shift},   {SDLK_RSHIFT, VirtualKey::Shift},
+    {SDLK_LCTRL, VirtualKey::Control},  {SDLK_RCTRL, VirtualKey::Control},
+    {SDLK_LALT, VirtualKey::Menu},      {SDLK_RALT, VirtualKey::Menu},
+    {SDLK_PAUSE, VirtualKey::Pause},    {SDLK_CAPSLOCK, VirtualKey::Capital},
+};
+
+// The characters the system types for keys that SDL reports no text for.
+int ControlCharacter(int virtualKey) {
+    switch (virtualKey) {
+        case VirtualKey::Back:
+            return 8;
+        case VirtualKey::Tab:
+            return 9;
+        case VirtualKey::Return:
+            return 13;
+        case VirtualKey::Escape:
+            return 27;
+        default:
+            return 0;
+    }
+}
+
+}  // namespace
+
+SdlVideoBackend::SdlVideoBackend() = default;
+
+SdlVideoBackend::~SdlVideoBackend() {
+    DestroyWindow();
+    if (videoStarted_) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        videoStarted_ = false;
+    }
+}
+
+int SdlVideoBackend::VirtualKeyFromSdl(int sym) {
+    if (sym >= SDLK_a && sym <= SDLK_z) return 'A' + (sym - SDLK_a);
+    if (sym >= SDLK_0 && sym <= SDLK_9) return '0' + (sym - SDLK_0);
+    if (sym >= SDLK_F1 && sym <= SDLK_F12) return VirtualKey::F1 + (sym - SDLK_F1);
+    if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) return 97 + (sym - SDLK_KP_1);  // the number pad
+    if (sym == SDLK_KP_0) return 96;
+    for (const SdlKey& k : kSdlKeys)
+        if (k.sym == sym) return k.virtualKey;
+    return 0;
+}
+
+bool SdlVideoBackend::InitVideo() {
+    if (videoStarted_) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
+        return false;
+    }
+    videoStarted_ = true;
+    return true;
+}
+
+bool SdlVideoBackend::CreateWindow(const WindowParams& params) {
+    if (window_) return true;
+    if (!InitVideo()) return false;
+    Uint32 flags = 0;
+    if (params.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (params.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(params.title ? params.title : "", SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, params.width, params.height, flags);
+    if (!window_) {
+        std::fprintf(stderr, "SDL window: %s\n", SDL_GetError());
+        return false;
+    }
+    if (params.icon && params.icon->pixels) {
+        SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+            const_cast<uint32_t*>(params.icon->pixels), params.icon->width, params.icon->height, 32,
+            params.icon->width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (icon) {
+            SDL_SetWindowIcon(window_, icon);
+            SDL_FreeSurface(icon);
+        }
+    }
+    // The game draws its own pointer; the system's is never shown over the window.
+    SDL_ShowCursor(SDL_DISABLE);
+    leftButton_ = false;
+    SetLeftButtonQuery([this] { return leftButton_; });
+    return true;
+}
+
+void SdlVideoBackend::DestroyWindow() {
+    CloseDisplay();
+    if (window_) {
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SetLeftButtonQuery(nullptr);
+    }
+    pending_.clear();
+}
+
+uint32_t SdlVideoBackend::WindowId() const { return window_ ? SDL_GetWindowID(window_) : 0; }
+
+void SdlVideoBackend::SetWindowFullScreen(bool fullScreen) {
+    if (!window_) return;
+    SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlVideoBackend::MinimizeWindow() {
+    if (window_) SDL_MinimizeWindow(window_);
+}
+
+void SdlVideoBackend::RestoreAndRaise() {
+    if (!window_) return;
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
+int SdlVideoBackend::SetOrientation(int orientation) { return orientation == OrientationNormal ? 0 : -1; }
+
+int SdlVideoBackend::OpenDisplay(uint32_t flags, int width, int height) {
+    if (!window_ || width <= 0 || height <= 0) return -1;
+    CloseDisplay();
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    const Uint32 vsync = (flags & DisplayVsync) ? SDL_RENDERER_PRESENTVSYNC : 0;
+    renderer_ = SDL_CreateRenderer(window_, -1, vsync);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        std::fprintf(stderr, "SDL renderer: %s\n", SDL_GetError());
+        return -2;
+    }
+    SDL_RenderSetLogicalSize(renderer_, width, height);
+    texture_ =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (!texture_) {
+        std::fprintf(stderr, "SDL texture: %s\n", SDL_GetError());
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        return -3;
+    }
+    // A window's client area is the display; full screen shows it scaled with bars.
+    if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowSize(window_, width, height);
+    if (backBuffer_.width != width || backBuffer_.height != height) backBuffer_ = Surface16(width, height);
+    converted_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    displayFlags_ = flags;
+    return 0;
+}
+
+void SdlVideoBackend::CloseDisplay() {
+    if (texture_) SDL_DestroyTexture(texture_);
+    texture_ = nullptr;
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    renderer_ = nullptr;
+}
+
+int SdlVideoBackend::Present() {
+    if (!texture_ || suspended_) return -1;
+    Convert565ToXrgb8888(backBuffer_.pixels.data(), converted_.data(), converted_.size());
+    SDL_UpdateTexture(texture_, nullptr, converted_.data(), backBuffer_.width * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    return 0;
+}
+
+bool SdlVideoBackend::CheckSurfacesLost() {
+    const bool lost = surfacesLost_;
+    surfacesLost_ = false;
+    return lost;
+}
+
+void SdlVideoBackend::RestoreSurfaces() {
+    if (!renderer_) return;
+    // Rebuild the renderer and texture; the back buffer itself is ours and survives.
+    OpenDisplay(displayFlags_, backBuffer_.width, backBuffer_.height);
+}
+
+int SdlVideoBackend::OpenKeyInput() {
+    SDL_StartTextInput();
+    return 0;
+}
+
+void SdlVideoBackend::CloseKeyInput() {
+    if (videoStarted_) SDL_StopTextInput();
+}
+
+void SdlVideoBackend::Queue(VideoEventType type, int key, int ch, int x, int y, int clicks, bool repeat) {
+    VideoEvent e;
+    e.type = type;
+    e.key = key;
+    e.ch = ch;
+    e.x = x;
+    e.y = y;
+    e.clicks = clicks;
+    e.repeat = repeat;
+    pending_.push_back(e);
+}
+
+void SdlVideoBackend::Translate(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            Queue(VideoEventType::Quit);
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    Queue(VideoEventType::CloseRequest);
+                    break;
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    Queue(VideoEventType::Minimized);
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                    Queue(VideoEventType::Restored);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    Queue(VideoEventType::FocusGained);
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    Queue(VideoEventType::FocusLost);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            // With Alt held a key is a system key (Alt+Tab, Alt+F4, menus): not the game's.
+            if (e.key.keysym.mod & KMOD_ALT) break;
+            const int vk = VirtualKeyFromSdl(e.key.keysym.sym);
+            if (vk == 0) break;
+            const bool down = e.type == SDL_KEYDOWN;
+            Queue(down ? VideoEventType::KeyDown : VideoEventType::KeyUp, vk, 0, 0, 0, 1, e.key.repeat != 0);
+            // SDL types no control characters: make the ones the system types for these keys.
+            const int ch = down ? ControlCharacter(vk) : 0;
+            if (ch != 0) Queue(VideoEventType::Char, 0, ch);
+            break;
+        }
+        case SDL_TEXTINPUT: {
+            std::string bytes;
+            Utf8ToCp1252(e.text.text, bytes);
+            for (char c : bytes) Queue(VideoEventType::Char, 0, static_cast<unsigned char>(c));
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            Queue(VideoEventType::MouseMove, 0, 0, e.motion.x, e.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button != SDL_BUTTON_LEFT) break;
+            // Every left-button event counts for the button's state, also those outside
+            // the client area, which the shell drops.
+            leftButton_ = e.type == SDL_MOUSEBUTTONDOWN;
+            Queue(leftButton_ ? VideoEventType::MouseDown : VideoEventType::MouseUp, 0, 0, e.button.x,
+                  e.button.y, e.button.clicks);
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            surfacesLost_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+bool SdlVideoBackend::PollEvent(VideoEvent& event) {
+    while (pending_.empty()) {
+        if (!videoStarted_) return false;
+        SDL_Event e;
+        if (!SDL_PollEvent(&e)) return false;
+        Translate(e);
+    }
+    event = pending_.front();
+    pending_.pop_front();
+    return true;
+}
+
+void SdlVideoBackend::WaitEvent(uint32_t timeoutMs) {
+    if (!pending_.empty() || !videoStarted_) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
+}
+
+bool SdlVideoBackend::GetMousePosition(int& x, int& y) {
+    if (!window_) return false;
+    int wx = 0, wy = 0;
+    if (SDL_GetMouseFocus() == window_) {
+        SDL_GetMouseState(&wx, &wy);
+    } else {
+        int gx = 0, gy = 0, left = 0, top = 0;
+        SDL_GetGlobalMouseState(&gx, &gy);
+        SDL_GetWindowPosition(window_, &left, &top);
+        wx = gx - left;
+        wy = gy - top;
+    }
+    if (renderer_) {
+        float lx = 0.0f, ly = 0.0f;
+        SDL_RenderWindowToLogical(renderer_, wx, wy, &lx, &ly);
+        x = static_cast<int>(std::floor(lx));
+        y = static_cast<int>(std::floor(ly));
+    } else {
+        x = wx;
+        y = wy;
+    }
+    return true;
+}
+
+bool SdlVideoBackend::DummyDriver() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::strcmp(driver, "dummy") == 0;
+}
+
+void SdlVideoBackend::ShowMessageBox(const char* caption, const char* text) {
+    if (!caption) caption = "";
+    if (!text) text = "";
+    // A headless run must never block on a box nobody can see.
+    if (DummyDriver() || SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_) != 0)
+        std::fprintf(stderr, "%s: %s\n", caption, text);
+}
+
+}  // namespace kit
