@@ -123,8 +123,12 @@ std::vector<uint8_t> SolidRgba(int width, int height, uint8_t r, uint8_t g, uint
 }
 
 std::vector<uint8_t> SolidRgb(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-    std::vector<uint8_t> v;
-    for (int i = 0; i < width * height; ++i) v.insert(v.end(), {r, g, b});
+    std::vector<uint8_t> v(static_cast<size_t>(width) * height * 3);
+    for (size_t i = 0; i < v.size(); i += 3) {
+        v[i] = r;
+        v[i + 1] = g;
+        v[i + 2] = b;
+    }
     return v;
 }
 
