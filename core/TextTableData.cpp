@@ -129,7 +129,7 @@ const TextRecord kTextRecords[] = {
     {22, "There isn't enough food to raise a baby."},
     {23, "Sick villagers are not in the mood for romance."},
     {24, "Perhaps another partner would be a better match."},
-    {25, "A mother with a baby has no time for romance."},
+    {25, "Expecting and nursing mothers have no time for romance."},
     {26, "These two villagers can't have a baby together."},
     {27, "These two didn't get along this time."},
     {28, "There is no room for a baby. Build more huts!"},
@@ -267,8 +267,8 @@ const TextRecord kTextRecords[] = {
     {112,
      "One of your villagers is sick! Sick villagers\n"
      "lose health and do not work. Drag another\n"
-     "villager onto the sick one to heal them. Each\n"
-     "try makes the villager a better healer."},
+     "villager onto the sick one to heal them.\n"
+     "Healers get better with practice."},
     {113,
      "The sick villager has been healed! Skilled\n"
      "healers succeed more often, so keep them busy."},
@@ -372,8 +372,9 @@ const TextRecord kTextRecords[] = {
      "Your tribe has its first Adept! Villagers with a\n"
      "skill of 50 or more seldom fail at their work."},
     {141,
-     "Your tribe has its first Master! Masters rarely\n"
-     "fail, and some tasks can only be done by them."},
+     "Your tribe has its first Master! Masters never\n"
+     "fail at their work, and some tasks can only be\n"
+     "done by them."},
     {142,
      "Your food store is filling up. With plenty of\n"
      "food your villagers are happy to start families."},
