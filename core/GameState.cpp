@@ -1,7 +1,10 @@
 // GameState.cpp: construction, the saved records' load and save, and their repair.
 #include "core/GameState.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <memory>
 
 #include "framework/LogFile.h"
@@ -61,6 +64,22 @@ bool GameState::Load(int slot) {
         return true;
     }
     villagerManager = VillagerManager::Instance();
+    if (!LoadVillage(slot)) {
+        // A damaged file must not lose the village: a player's backup stands in for it.
+        int backup = slot + kBackupSlotOffset;
+        if (slot < 1 || slot > kPlayerSlots || !slotUsed[slot - 1]) return false;
+        if (!LoadVillage(backup)) {
+            LogFile::Instance()->WriteLine(
+                "The village of slot %i did not load, nor did its backup, slot %i.", slot, backup);
+            return false;
+        }
+        LogFile::Instance()->WriteLine("The village of slot %i did not load; its backup, slot %i, was used.",
+                                       slot, backup);
+    }
+    return true;
+}
+
+bool GameState::LoadVillage(int slot) {
     // The village record is large; keep the scratch copy off the stack.
     auto scratch = std::make_unique<PlayerVillage>();
     if (!ReadSave(scratch.get(), sizeof(PlayerVillage), slot)) return false;
@@ -73,8 +92,12 @@ bool GameState::Load(int slot) {
 
 bool GameState::Save(int slot) {
     if (slot == 0) return WriteSave(static_cast<GameSettings*>(this), sizeof(GameSettings), 0);
-    // Before a village exists (splash, loading) nothing may overwrite a player's file.
+    // Before a village exists (splash, loading) nothing may overwrite a player's file, and
+    // only a slot that holds a player is written (not a free slot whose new name is still
+    // being typed).
     if (!villagerManager) return false;
+    int profile = slot > kBackupSlotOffset ? slot - kBackupSlotOffset : slot;
+    if (profile < 1 || profile > kPlayerSlots || !slotUsed[profile - 1]) return false;
     villagerManager->StoreToGameState();
     return WriteSave(static_cast<PlayerVillage*>(this), sizeof(PlayerVillage), slot);
 }
@@ -89,10 +112,12 @@ void GameState::SetDefaultOptions() {
 void GameState::SetDefaultSettings() {
     currentSlot = 0;
     previousSlot = 0;
-    fullScreen = (ReadIniInt("FullScreen", 0, "brc.ini") != 0 || ReadIniInt("ForceFullScreen", 0, "brc.ini") != 0) ? 1 : 0;
+    fullScreen =
+        (ReadIniInt("FullScreen", 0, "brc.ini") != 0 || ReadIniInt("ForceFullScreen", 0, "brc.ini") != 0) ? 1
+                                                                                                          : 0;
     settingsReserved0 = 0;
     std::memset(settingsReserved1, 0, sizeof settingsReserved1);
-    for (auto& name : playerNames) std::strcpy(name, "NEW PLAYER");
+    for (auto& name : playerNames) std::strcpy(name, kNewPlayerName);
     std::memset(slotUsed, 0, sizeof slotUsed);
     noPlayer = 0;
 }
@@ -101,9 +126,21 @@ void GameState::SetCurrentScreen(ScreenId id) { currentScreen = static_cast<int3
 
 void GameState::RepairLoadedSettings() {
     for (auto& name : playerNames) Terminate(name);
+    if (currentSlot < 0 || currentSlot > kPlayerSlots) currentSlot = 0;
+    if (previousSlot < 0 || previousSlot > kPlayerSlots) previousSlot = 0;
 }
 
 void GameState::RepairLoadedVillage() {
+    difficulty = std::clamp(difficulty, static_cast<int32_t>(Difficulty::Easy),
+                            static_cast<int32_t>(Difficulty::Hard));
+    for (TechnologyLevel& t : technologyLevels) t.level = std::clamp(t.level, 1, 3);
+    int32_t running = gameSpeed >= kGameSpeedStopped ? gameSpeed - kGameSpeedStopped : gameSpeed;
+    bool knownSpeed = running == static_cast<int32_t>(GameSpeed::Double) ||
+                      running == static_cast<int32_t>(GameSpeed::Normal) ||
+                      running == static_cast<int32_t>(GameSpeed::Half);
+    if (!knownSpeed) gameSpeed = static_cast<int32_t>(GameSpeed::Normal);
+    for (float* volume : {&musicVolume, &effectsVolume})
+        *volume = std::isnan(*volume) ? 0.5f : std::clamp(*volume, 0.0f, 1.0f);
     Terminate(playerName);
     Terminate(makerText);
     for (GraveRecord& grave : graves) Terminate(grave.name);

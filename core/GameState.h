@@ -12,6 +12,11 @@
 
 class VillagerManager;
 
+inline constexpr int kPlayerSlots = 5;        // profile slots 1..5
+inline constexpr int kBackupSlotOffset = 20;  // the backup of slot n is slot n + 20
+// What a free profile slot shows (text 383).
+inline constexpr const char* kNewPlayerName = "NEW PLAYER";
+
 class GameState : public ApplicationBase, public PlayerVillage, public GameSettings {
 public:
     static GameState* Instance();
@@ -40,6 +45,12 @@ public:
     void SetDefaultOptions();
     void SetDefaultSettings();
     void SetCurrentScreen(ScreenId id);
+    // Puts a tutorial text into the first free entry of messageQueue for the screen that
+    // shows it; false (the text dropped) when all ten entries are taken.
+    bool QueueMessage(int32_t textId, ScreenId screen);
+    bool QueueMessage(int32_t textId, int32_t screenId) {
+        return QueueMessage(textId, static_cast<ScreenId>(screenId));
+    }
 
     int TechnologyTotal() const;
     int CultureScore() const;
@@ -73,4 +84,11 @@ public:
 
 protected:
     GameState();
+
+private:
+    // Reads one village file into the record and rebuilds the tribe; false changes nothing.
+    bool LoadVillage(int slot);
+    // NewGame's parts: one tribe slot freed and reset, and the first villagers.
+    void ResetVillagerSlot(VillagerManager& manager, int slot);
+    void CreateStartingVillagers(VillagerManager& manager);
 };

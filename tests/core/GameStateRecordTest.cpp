@@ -91,6 +91,7 @@ TEST_F(GameStateRecordTest, SettingsRoundTripKeepsEveryByte) {
 
 TEST_F(GameStateRecordTest, VillageFileLayout) {
     gs.villagerManager = VillagerManager::Instance();
+    gs.slotUsed[0] = 1;  // only a used slot is written as a player village
     gs.cameraX = 0x11223344;
     gs.food = 777;
     gs.techPoints = 0xFFFFFFF0u;
@@ -129,6 +130,7 @@ TEST_F(GameStateRecordTest, NoVillageNoWrite) {
 
 TEST_F(GameStateRecordTest, RefusedFilesChangeNothing) {
     gs.villagerManager = VillagerManager::Instance();
+    gs.slotUsed[0] = 1;  // only a used slot is written as a player village
     gs.food = 31;
     ASSERT_TRUE(gs.Save(1));
     std::vector<uint8_t> good = folder.ReadBytes("Ondara1.brc");
@@ -154,6 +156,7 @@ TEST_F(GameStateRecordTest, RefusedFilesChangeNothing) {
 
 TEST_F(GameStateRecordTest, UnterminatedTextsGetATerminator) {
     gs.villagerManager = VillagerManager::Instance();
+    gs.slotUsed[0] = 1;  // only a used slot is written as a player village
     std::memset(gs.playerName, 'A', sizeof gs.playerName);
     std::memset(gs.makerText, 'M', sizeof gs.makerText);
     std::memset(gs.graves[0].name, 'G', sizeof gs.graves[0].name);
