@@ -8,6 +8,7 @@
 #include "framework/Display.h"
 #include "framework/DisplayImpl.h"
 #include "island/RegionMap.h"
+#include "island/VillagerManager.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -22,6 +23,7 @@ class RegionMapTest : public GameTestBase {
 protected:
     ~RegionMapTest() override {
         RegionMap::DestroyInstance();
+        VillagerManager::DestroyInstance();
         GameState::DestroyInstance();
     }
 
@@ -161,6 +163,40 @@ TEST_F(RegionMapTest, HutSitesByProgress) {
         EXPECT_EQ(map.SpotAt(c.x, c.y), c.expected);
         EXPECT_EQ(gs.projects[c.hut].progress, c.progressAfter);
         gs.projects[c.hut].progress = 0;
+    }
+}
+
+// A hut site appears once the village is big enough and stays when it shrinks again.
+TEST_F(RegionMapTest, HutSitesByPopulation) {
+    VillagerManager& tribe = *VillagerManager::Instance();
+    gs.villagerManager = &tribe;
+    auto setPopulation = [&](int living) {
+        for (int slot = 0; slot < kVillagerSlots; ++slot) {
+            tribe.At(slot).exists = slot < living;
+            tribe.At(slot).health = slot < living ? 100 : 0;
+        }
+    };
+    struct Case {
+        int population;
+        MapSpot topLeft, bottomLeft;  // at (300, 990) and (300, 1195)
+        int32_t topLeftProgress, bottomLeftProgress;
+    };
+    const Case cases[] = {
+        {14, MapSpot::Ground, MapSpot::Ground, 0, 0},
+        {15, MapSpot::TopLeftHutSite, MapSpot::Ground, 1, 0},
+        {27, MapSpot::TopLeftHutSite, MapSpot::Ground, 1, 0},
+        {28, MapSpot::TopLeftHutSite, MapSpot::BottomLeftHutSite, 1, 1},
+        {3, MapSpot::TopLeftHutSite, MapSpot::BottomLeftHutSite, 1, 1},  // the village shrank again
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "population " << c.population);
+        setPopulation(c.population);
+        ASSERT_EQ(gs.Population(), c.population);
+        map.Rebuild();
+        EXPECT_EQ(map.SpotAt(300, 990), c.topLeft);
+        EXPECT_EQ(map.SpotAt(300, 1195), c.bottomLeft);
+        EXPECT_EQ(gs.projects[ProjectId::TopLeftHut].progress, c.topLeftProgress);
+        EXPECT_EQ(gs.projects[ProjectId::BottomLeftHut].progress, c.bottomLeftProgress);
     }
 }
 
