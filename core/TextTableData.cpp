@@ -1099,7 +1099,7 @@ const TextRecord kTextRecords[] = {
     {352, "A villager prefers the skill preference you set."},
     {353, "Sometimes villagers stubbornly do what they want."},
     {354, "Likes and dislikes can affect a villager's behavior."},
-    {355, "Ondara is said like this: on-DAR-ah."},
+    {355, "Ondara is pronounced on-DAR-ah."},
     {356, "Who inhabited Ondara before your villagers?"},
     {357, "Fish are the only unlimited food source."},
     {358, "Villagers can die of old age, disease or starvation."},

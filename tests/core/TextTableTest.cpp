@@ -48,6 +48,8 @@ std::string Replace(std::string text, char from, const std::string& to) {
 
 class TextTableTest : public GameTestBase {
 protected:
+    // Each test starts from a table made afresh, without a font.
+    void SetUp() override { TextTable::DestroyInstance(); }
     void TearDown() override { TextTable::DestroyInstance(); }
 
     std::string Text(int id) { return TextTable::Instance()->GetText(id); }
