@@ -45,6 +45,8 @@ std::vector<uint8_t> ToneWav(double seconds) {
 class SdlSoundBackendTest : public GameTestBase {
 protected:
     SdlSoundBackendTest() {
+        // Headless whatever the caller's environment: the test is about the mixer, not a card.
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         folder.WriteBytes("tone.wav", ToneWav(3.0));
         folder.WriteText("noise.wav", "this is not a sound");
         wav = folder.File("tone.wav");
