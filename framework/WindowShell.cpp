@@ -14,7 +14,11 @@ uint32_t SharedMainWindow = 0;
 namespace {
 // How long one wait of a minimised window's pump lasts at most.
 constexpr uint32_t kInactiveWaitMs = 250;
+// The shell that owns the main window, from its construction to its teardown.
+WindowShell* g_mainShell = nullptr;
 }  // namespace
+
+WindowShell* WindowShell::Main() { return g_mainShell; }
 
 const void* ProgramInstance() {
     static const char token = 0;
@@ -42,6 +46,7 @@ void KeyList::Release(int key) {
 }
 
 WindowShell::WindowShell(const WindowConfig& cfg) : config(cfg) {
+    g_mainShell = this;
     if (config.title) std::snprintf(className, sizeof className, "%s WndCls", config.title);
     display = &kit::GetVideoBackend();
     frameTimer = new (std::nothrow) kit::FrameTimer;
@@ -85,6 +90,7 @@ WindowShell::~WindowShell() {
     ShowErrorBox();
     delete frameTimer;
     frameTimer = nullptr;
+    if (g_mainShell == this) g_mainShell = nullptr;
 }
 
 int WindowShell::RequestExit() {

@@ -70,6 +70,8 @@ public:
     // Asks the window to come back from minimised and to the front at the next pass of
     // the pump. Safe to call from any thread (the single-instance listener does).
     void RequestRaise() { raiseRequested.store(true); }
+    // The shell of the program's main window while one exists, else null.
+    static WindowShell* Main();
 
     // Slot 18's helpers, callable by derived windows.
     int CreateMainWindow();

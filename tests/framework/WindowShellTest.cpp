@@ -123,6 +123,7 @@ TEST_F(WindowShellTest, StartUpFailuresSetTheExitAndShowTheirText) {
             EXPECT_EQ(shell.Pump(true), nullptr) << tc.what;  // nothing to draw into
         }
         EXPECT_FALSE(fresh.hasWindow) << tc.what;
+        EXPECT_EQ(WindowShell::Main(), nullptr) << tc.what;
         ASSERT_EQ(static_cast<int>(fresh.messageBoxes.size()), tc.boxes) << tc.what;
         for (const std::string& box : fresh.messageBoxes)
             EXPECT_EQ(box, std::string("Error|") + tc.text) << tc.what;
@@ -346,7 +347,8 @@ TEST_F(WindowShellTest, RequestsMadeThroughTheSlots) {
     EXPECT_EQ(backend.surfaceRestores, 1);
 
     // Raising, as the single-instance code asks for it.
-    shell.RequestRaise();
+    ASSERT_EQ(WindowShell::Main(), &shell);
+    WindowShell::Main()->RequestRaise();
     shell.Pump(true);
     EXPECT_EQ(backend.raises, 1);
 
