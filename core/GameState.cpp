@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
 
+#include "core/TextTable.h"
 #include "framework/LogFile.h"
 #include "island/VillagerManager.h"
 #include "platform/Clock.h"
@@ -117,7 +119,8 @@ void GameState::SetDefaultSettings() {
                                                                                                           : 0;
     settingsReserved0 = 0;
     std::memset(settingsReserved1, 0, sizeof settingsReserved1);
-    for (auto& name : playerNames) std::strcpy(name, kNewPlayerName);
+    const char* newPlayer = TextTable::Instance()->GetText(kNewPlayerTextId);
+    for (auto& name : playerNames) std::snprintf(name, sizeof name, "%s", newPlayer);
     std::memset(slotUsed, 0, sizeof slotUsed);
     noPlayer = 0;
 }

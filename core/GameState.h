@@ -14,8 +14,8 @@ class VillagerManager;
 
 inline constexpr int kPlayerSlots = 5;        // profile slots 1..5
 inline constexpr int kBackupSlotOffset = 20;  // the backup of slot n is slot n + 20
-// What a free profile slot shows (text 383).
-inline constexpr const char* kNewPlayerName = "NEW PLAYER";
+// The text a free profile slot shows ("NEW PLAYER").
+inline constexpr int32_t kNewPlayerTextId = 383;
 
 class GameState : public ApplicationBase, public PlayerVillage, public GameSettings {
 public:

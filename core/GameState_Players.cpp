@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/GameState.h"
+#include "core/TextTable.h"
 #include "island/VillagerManager.h"
 #include "platform/Clock.h"
 
@@ -37,7 +38,8 @@ bool GameState::RefreshPlayers() {
             std::snprintf(shown, sizeof playerNames[0], "%.32s", playerName);
             slotUsed[slot - 1] = 1;
         } else {
-            std::snprintf(shown, sizeof playerNames[0], "%s", kNewPlayerName);
+            std::snprintf(shown, sizeof playerNames[0], "%s",
+                          TextTable::Instance()->GetText(kNewPlayerTextId));
             slotUsed[slot - 1] = 0;
         }
     }

@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include "framework/ApplicationBase.h"
+#include "framework/FrameGridImage.h"
+#include "framework/Image.h"
+#include "framework/TiledImage.h"
 
 namespace {
 VillagerManager* g_manager = nullptr;
@@ -22,6 +25,17 @@ void VillagerManager::DestroyInstance() {
 bool VillagerManager::Exists() { return g_manager != nullptr; }
 
 VillagerManager::VillagerManager() {
+    femaleHeadSheet = new FrameGridImage("female_heads.png", 7, 20);
+    femaleBodySheet = new TiledImage("female_bodies", ".png", 2, 2, 32, 20);
+    femaleActionSheet = new TiledImage("female_actions", ".png", 1, 2, 9, 20);
+    maleHeadSheet = new FrameGridImage("male_heads.png", 7, 20);
+    maleBodySheet = new TiledImage("male_bodies", ".png", 2, 2, 32, 20);
+    maleActionSheet = new TiledImage("male_actions", ".png", 1, 2, 9, 20);
+    shadowImage = new Image("peep_shadow1.png");
+    focusCircleImage = new Image("focus_circle.png");
+    carryingSheet = new FrameGridImage("carrying.png", 15, 1);
+    skeletonSheet = new FrameGridImage("skelly.png", 4, 1);
+    rippleSheet = new FrameGridImage("ripple.png", 4, 1);
     portraitHeadColumn = 2;
     for (int slot = 0; slot < kVillagerSlots; ++slot) {
         drawOrder[slot] = slot;
@@ -31,7 +45,19 @@ VillagerManager::VillagerManager() {
     frameCounter = 0;
 }
 
-VillagerManager::~VillagerManager() {}
+VillagerManager::~VillagerManager() {
+    delete femaleHeadSheet;
+    delete femaleBodySheet;
+    delete femaleActionSheet;
+    delete maleHeadSheet;
+    delete maleBodySheet;
+    delete maleActionSheet;
+    delete shadowImage;
+    delete focusCircleImage;
+    delete carryingSheet;
+    delete skeletonSheet;
+    delete rippleSheet;
+}
 
 int VillagerManager::FirstFreeSlot() const {
     for (int slot = 0; slot < kVillagerSlots; ++slot)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "framework/LogFile.h"
 #include "island/RegionMap.h"
 #include "island/VillagerManager.h"
 #include "platform/RandomGenerator.h"
@@ -21,6 +22,7 @@ protected:
         RegionMap::DestroyInstance();
         VillagerManager::DestroyInstance();
         GameState::DestroyInstance();
+        LogFile::DestroyInstance();  // the pictures' load lines went to this test's folder
     }
     GameState& gs = *GameState::Instance();
     VillagerManager& vm = *VillagerManager::Instance();
