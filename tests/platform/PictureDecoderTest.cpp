@@ -120,6 +120,36 @@ TEST(PictureDecoder, JpegAndBmpDecodeToTheirColours) {
     EXPECT_TRUE(alpha.Empty());
 }
 
+TEST(PictureDecoder, PaletteAndTopDownBitmaps) {
+    // A 2 x 2 top-down bitmap of 8 bits with a two-colour palette; rows padded to 4 bytes.
+    std::vector<uint8_t> bmp(54 + 8 + 8, 0);
+    auto put32 = [&bmp](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    };
+    bmp[0] = 'B';
+    bmp[1] = 'M';
+    put32(2, static_cast<uint32_t>(bmp.size()));
+    put32(10, 62);
+    put32(14, 40);
+    put32(18, 2);
+    put32(22, static_cast<uint32_t>(-2));  // negative height: rows run top-down
+    bmp[26] = 1;
+    bmp[28] = 8;
+    put32(46, 2);
+    const uint8_t palette[8] = {255, 0, 0, 0, 0, 0, 255, 0};  // blue, red (stored B, G, R, 0)
+    std::copy(palette, palette + 8, bmp.begin() + 54);
+    const uint8_t pixels[8] = {0, 1, 0, 0, 1, 1, 0, 0};
+    std::copy(pixels, pixels + 8, bmp.begin() + 62);
+    kit::Surface16 out;
+    ASSERT_EQ(kit::DecodeSurface(bmp.data(), bmp.size(), out), kit::kKitOk);
+    EXPECT_EQ(out.At(0, 0), kit::Rgb565(0, 0, 255));
+    EXPECT_EQ(out.At(1, 0), kit::Rgb565(255, 0, 0));
+    EXPECT_EQ(out.At(0, 1), kit::Rgb565(255, 0, 0));
+    // A palette that runs into the pixels is refused.
+    put32(10, 58);
+    EXPECT_EQ(kit::DecodeSurface(bmp.data(), bmp.size(), out), kit::kKitInvalidBitmap);
+}
+
 // Flips one byte of the compressed picture data (after the header chunk).
 std::vector<uint8_t> Corrupted(std::vector<uint8_t> bytes, size_t at) {
     if (at < bytes.size()) bytes[at] ^= 0x5a;
