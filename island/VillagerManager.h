@@ -66,7 +66,8 @@ public:
     Villager& At(int slot) { return villagers[slot]; }
     const Villager& At(int slot) const { return villagers[slot]; }
 
-    // ---- Step script (VillagerManager_Steps.cpp) ----
+    // ---- Steps and the per-frame update (VillagerManager_Steps.cpp,
+    //      VillagerManager_Update.cpp) ----
 
     // Queues a step: mode 0 appends, mode 2 puts it in front. Never begins it.
     void PushStep(int slot, StepOp op, int x, int y, uint32_t seconds, int mode, int param);
@@ -74,13 +75,71 @@ public:
     void PopStep(int slot);
     // Runs the begin action of the current step.
     void BeginStep(int slot);
-    // Empties the script; drops the carried item unless nursing. idleUntil stays.
+    // Empties the script; drops the carried item unless nursing; silences the villager's
+    // ambient sounds. idleUntil stays.
     void ClearSteps(int slot);
+    // With chance per cent, a new random head column that suits the facing.
+    void RandomFace(int slot, int chance);
+    // Advances every villager by one frame; called while the game time runs.
+    void Update();
+
+    // ---- Movement (VillagerManager_Movement.cpp) ----
+
+    // Rescales the velocity to speed (|vx| + |vy|, hundredths of a pixel), keeping its direction.
+    void SetSpeed(int slot, int speed);
+    // Velocity toward the current step's target at the step's speed.
+    void AimAtTarget(int slot);
+    // Inserts a waypoint walk around an obstacle met while walking; direction of the
+    // blocked move: 0 up, 1 right, 2 down, 3 left.
+    void Detour(int slot, int direction);
+    // Begin and per-frame actions of the moving steps.
+    void BeginWander(int slot);
+    void WanderFrame(int slot);
+    void BeginWalkTo(int slot);
+    void WalkToFrame(int slot);
+    void BeginSwim(int slot);
+    void SwimFrame(int slot);
 
     // ---- Activity choice (VillagerManager_Choice.cpp) ----
 
     // The idle decision: may queue an activity's steps.
     void ChooseActivity(int slot);
+
+    // ---- Activities (VillagerManager_Activities.cpp, VillagerManager_Leisure.cpp,
+    //      VillagerManager_Social.cpp) ----
+
+    // Runs off to one of four places, fast.
+    void StartRunningAway(int slot);
+    // Sits for the given seconds (the cured patient of a healing).
+    void StartSitting(int slot, int seconds);
+    // Queues the walk into the hut and back; the caller begins it.
+    void StartGoingIndoors(int slot);
+
+    // ---- Births (VillagerManager_Nursing.cpp) ----
+
+    // Conception: records the pregnancy of the mother when there is room for a baby.
+    void StartNursing(int mother, int fatherFamilyId, SkillType skillType, int skillValue);
+
+    // ---- Work results and skills (VillagerManager_Work.cpp) ----
+
+    // An attempt at a skill; false when it failed (the script has then been replaced).
+    bool PracticeSkill(int slot, SkillType type);
+    // Books what a piece of work produced.
+    void ApplyWorkResult(int slot, int workResult);
+    // Puts a text into the hint line's queue; the entry's index, or 10 when the queue is full.
+    int QueueHint(int32_t textId);
+    // Whether the village has a hut for one more baby.
+    bool HasRoomForBaby() const;
+    // The highest of the five skills and, when asked, its type (None when it is 0).
+    int BestSkill(int slot, SkillType* type = nullptr) const;
+
+    // ---- Drawing and picking (VillagerManager_Picking.cpp) ----
+
+    // A villager other than except, standing (current step Stand), whose drop box holds the
+    // screen point; the highest slot first. -1 when none.
+    int WaitingVillagerAt(int except, int sx, int sy) const;
+    // Clears every selected and held flag and the game state's selected villager.
+    void ClearSelection();
 
     // ---- Fields ----
     int32_t frameCounter = 0;  // Update calls since the last draw-order sort
