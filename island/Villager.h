@@ -39,7 +39,7 @@ enum class AnimMode : int32_t {
 enum class CarriedItem : int32_t {
     Berries = 0,
     Load = 1,  // clearing the blockage, exercising, building a hut
-    Column2 = 2,
+    Column2 = 2,  // carried by no activity
     Baby = 3,
     Tools = 4,
     Laundry = 5,
