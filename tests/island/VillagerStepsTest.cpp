@@ -188,6 +188,34 @@ TEST_F(VillagerStepsTest, NodMovesTheHeadFiveFourFiveSix) {
     EXPECT_EQ(v.facing, 1);
 }
 
+TEST_F(VillagerStepsTest, RandomFacesSuitTheFacing) {
+    struct Case {
+        int facing;
+        const char* columns;  // the head columns that occur
+    };
+    const Case cases[] = {{0, "0134"}, {1, "0123456"}, {2, "0123456"}, {3, "0234"}};
+    int slot = Place(500, 500);
+    Villager& v = vm.At(slot);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.facing);
+        v.facing = c.facing;
+        v.headColumn = 4;
+        bool seen[7] = {};
+        seen[4] = true;  // the starting column, kept when nothing is drawn
+        for (int i = 0; i < 2000; ++i) {
+            vm.RandomFace(slot, 100);
+            seen[v.headColumn] = true;
+        }
+        std::string columns;
+        for (int column = 0; column < 7; ++column)
+            if (seen[column]) columns += static_cast<char>('0' + column);
+        EXPECT_EQ(columns, c.columns);
+    }
+    v.headColumn = 4;
+    for (int i = 0; i < 200; ++i) vm.RandomFace(slot, 0);
+    EXPECT_EQ(v.headColumn, 4);
+}
+
 // ---- The update pass ----
 
 TEST_F(VillagerStepsTest, IdleVillagerDecidesAgainAfterOneToTwoSeconds) {
