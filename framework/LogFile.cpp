@@ -2,6 +2,7 @@
 #include "framework/LogFile.h"
 
 #include <ctime>
+#include <set>
 
 #include "framework/ApplicationBase.h"
 #include "platform/Clock.h"
@@ -20,8 +21,12 @@ LogFileImpl::~LogFileImpl() {
 bool LogFileImpl::Open() {
     if (file) return true;
     std::string path = fileName.empty() ? std::string(ExePath("brcLog.txt")) : fileName;
-    file = std::fopen(path.c_str(), append ? "a" : "w");
-    if (file) append = true;  // later reopenings (after a failure) must not truncate again
+    // A run starts its log afresh once. A log made again later in the same run (a line
+    // written during teardown) appends instead of wiping what the run wrote.
+    static std::set<std::string> startedThisRun;
+    bool fresh = !append && startedThisRun.count(path) == 0;
+    file = std::fopen(path.c_str(), fresh ? "w" : "a");
+    if (file) startedThisRun.insert(path);
     return file != nullptr;
 }
 

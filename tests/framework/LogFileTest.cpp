@@ -46,6 +46,16 @@ TEST_F(LogFileTest, CreatingTheLogDoesNotTouchTheFile) {
     EXPECT_FALSE(LogFile::Exists());
 }
 
+TEST_F(LogFileTest, ALogMadeAgainInTheSameRunAppends) {
+    LogFile::Instance()->WriteLine("before teardown");
+    LogFile::DestroyInstance();
+    LogFile::Instance()->WriteLine("after teardown");
+    LogFile::DestroyInstance();
+    std::string text = folder.ReadText("brcLog.txt");
+    EXPECT_NE(text.find("before teardown"), std::string::npos);
+    EXPECT_NE(text.find("after teardown"), std::string::npos);
+}
+
 TEST_F(LogFileTest, UnwritableFolderDropsLines) {
     if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
     chmod(folder.Path().c_str(), 0500);
