@@ -25,7 +25,7 @@ def make_font(name):
     boxes, line_h, baseline, clear_row = FONTS[name]
     w, h = {"brcarialbold.png": (727, 40), "brcBurweed27.png": (793, 54)}[name]
     if name == "brcarialbold.png":
-        font = ImageFont.truetype(font_path("LiberationSans-Bold.ttf"), 19 * SS)
+        font = ImageFont.truetype(font_path("LiberationSans-Bold.ttf"), 18 * SS)
         rounded, pad = False, 0
     else:
         font = ImageFont.truetype(font_path("DejaVuSans-Bold.ttf"), 22 * SS)

@@ -156,10 +156,10 @@ class Painter:
                 top = shore_y(x) - 120 - (gw[x] - 128) / 3
                 # The wide beach on the south-west where the boat was wrecked.
                 beach = 1335 + (gw[x] - 128) / 10
-                if 150 <= x <= 640:
+                if 150 <= x <= 600:
                     top = min(top, beach)
-                elif 640 < x < 780:
-                    t = (x - 640) / 140
+                elif 600 < x < 900:
+                    t = (x - 600) / 300
                     top = min(top, beach + (top - beach) * t * t * (3 - 2 * t))
                 pts.append((x, top))
             d.polygon([(0, 0)] + pts + [(W, pts[-1][1]), (W, 0)], fill=255)
@@ -261,32 +261,29 @@ class Painter:
         edge = ImageChops.subtract(m.filter(ImageFilter.GaussianBlur(10)), m)
         comp(self.img, Image.new("RGB", (W, H), (40, 60, 25)), edge.point(lambda v: v // 2))
 
-    def cliff_band(self, top_fn, bottom_fn, x0, x1, seed):
-        """A rock face between two curves, strata lit from the upper left."""
+    def rock_mass(self, mask, seed, boxes):
+        """Cliff rock inside a mask: a textured face covered in lit boulders."""
         r = rng(seed)
-        rock = texture((W, H), (150, 126, 100), r, amp=22, cell=9)
-
-        def f(d):
-            up = [(x, top_fn(x)) for x in range(x0, x1 + 1, 4)]
-            dn = [(x, bottom_fn(x)) for x in range(x1, x0 - 1, -4)]
-            d.polygon(up + dn, fill=255)
-        m = mask_from((W, H), f, 1.5)
-        comp(self.img, rock, m)
-        # Vertical cracks and a light upper lip.
-        cr = Image.new("L", (W, H), 0)
-        cd = ImageDraw.Draw(cr)
-        for x in range(x0, x1, 7):
-            if r.random() < 0.6:
-                t, b = top_fn(x), bottom_fn(x)
-                xx = x + r.randint(-2, 2)
-                cd.line([(xx, t + 3), (xx + r.randint(-3, 3), b - 2)], fill=150, width=1)
-        comp(self.img, Image.new("RGB", (W, H), (90, 70, 54)), ImageChops.multiply(cr, m))
-        lip = mask_from((W, H), lambda d: d.line([(x, top_fn(x) + 2) for x in range(x0, x1, 4)],
-                                                 fill=200, width=4), 1)
-        comp(self.img, Image.new("RGB", (W, H), (206, 186, 150)), lip)
-        foot = mask_from((W, H), lambda d: d.line([(x, bottom_fn(x) + 3) for x in range(x0, x1, 4)],
-                                                  fill=120, width=6), 3)
-        comp(self.img, Image.new("RGB", (W, H), (60, 70, 36)), foot)
+        rock = texture((W, H), (138, 118, 96), r, amp=20, cell=7)
+        comp(self.img, rock, mask)
+        layer = Image.new("RGB", (W, H))
+        lm = Image.new("L", (W, H), 0)
+        ld, lmd = ImageDraw.Draw(layer), ImageDraw.Draw(lm)
+        spots = []
+        for x0, y0, x1, y1 in boxes:
+            area = (x1 - x0) * (y1 - y0)
+            for _ in range(max(4, area // 260)):
+                spots.append((r.uniform(y0, y1), r.uniform(x0, x1), r.uniform(9, 17)))
+        spots.sort()
+        for y, x, s in spots:
+            col = mix((118, 100, 82), (170, 150, 124), r.random())
+            box = (x - s, y - s * 0.75, x + s, y + s * 0.75)
+            blob(ld, box, col, 0.3, 0.35, (70, 56, 44))
+            lmd.ellipse((box[0] - 1, box[1] - 1, box[2] + 1, box[3] + 1), fill=255)
+        comp(self.img, layer, ImageChops.multiply(lm, mask))
+        # A shadow on the ground along the foot of the rock.
+        foot = ImageChops.subtract(mask.filter(ImageFilter.GaussianBlur(6)), mask)
+        comp(self.img, Image.new("RGB", (W, H), (50, 60, 30)), foot.point(lambda v: min(255, v * 2)))
 
     def north_cliffs(self):
         wob = noise((W, 1), 30, rng("north"))
@@ -302,19 +299,26 @@ class Painter:
             if 1020 <= x <= 1172:
                 b = 180
             return b
-        self.cliff_band(top, bottom, 0, 2047, "north-rock")
+
+        def f(d):
+            up = [(x, top(x)) for x in range(0, W, 4)] + [(W, top(W - 1))]
+            dn = [(W, bottom(W - 1))] + [(x, bottom(x)) for x in range(W - 4, -1, -4)]
+            d.polygon(up + dn, fill=255)
+        m = mask_from((W, H), f, 1.5)
+        self.rock_mass(m, "north-rock", [(0, 96, 1030, 176), (1165, 96, W, 176), (1020, 80, 1175, 96)])
+        # A lit upper lip where the jungle ends.
+        lip = mask_from((W, H), lambda d: d.line([(x, top(x) + 2) for x in range(0, W, 4)], fill=170, width=4), 1)
+        comp(self.img, Image.new("RGB", (W, H), (196, 178, 146)), lip)
 
     def garden_cliffs(self):
-        def top(x):
-            if x < 1435:
-                return 738
-            if x < 1484:
-                return 690
-            return 586 + abs(x - 1540) / 6
+        rects = [(1484, 580, 1600, 713), (1435, 685, 1598, 709), (1383, 711, 1608, 771),
+                 (1345, 731, 1608, 771)]
 
-        def bottom(x):
-            return 768
-        self.cliff_band(top, bottom, 1348, 1606, "garden-rock")
+        def f(d):
+            for x0, y0, x1, y1 in rects:
+                d.rounded_rectangle((x0 + 2, y0 + 2, x1 - 2, y1 - 4), 14, fill=255)
+        m = mask_from((W, H), f, 2)
+        self.rock_mass(m, "garden-rock", [(x0 + 8, y0 + 6, x1 - 8, y1 - 8) for x0, y0, x1, y1 in rects])
 
     def west_gap(self):
         # The path through the left wall.
@@ -328,11 +332,14 @@ class Painter:
         d = self.d
         # Water coming down through the cliffs from the jungle (same in both versions).
         water = (60, 150, 196)
-        bed = [(274, 0), (268, 40), (262, 80), (270, 116)]
-        d.line(bed, fill=(52, 120, 160), width=44, joint="curve")
-        d.line(bed, fill=water, width=32, joint="curve")
-        for y in range(6, 116, 12):
-            d.line([(258 + (y % 24) / 2, y), (268 + (y % 24) / 2, y + 5)], fill=(170, 220, 236), width=2)
+        bed = [(262 + 10 * math.sin(y / 19), y) for y in range(0, 124, 6)]
+        m = mask_from((W, H), lambda dd: dd.line(bed, fill=255, width=40, joint="curve"), 2)
+        comp(self.img, Image.new("RGB", (W, H), (86, 96, 70)), m)
+        m = mask_from((W, H), lambda dd: dd.line(bed, fill=255, width=28, joint="curve"), 1.5)
+        comp(self.img, Image.new("RGB", (W, H), water), m)
+        for y in range(6, 116, 11):
+            x = 262 + 10 * math.sin(y / 19)
+            d.line([(x - 6, y), (x + 2, y + 3)], fill=(170, 220, 236), width=2)
         lower = [(272, 120), (284, 170), (272, 220), (252, 268), (246, 312)]
         if not finished:
             # The dry stream bed below the rock fall.
@@ -361,10 +368,14 @@ class Painter:
                 blob(d, (x - 9, y - 7, x + 9, y + 7), (150, 142, 130), 0.3, 0.4, (80, 72, 62))
 
     def lagoon_shape(self, d, fill, grow=0):
-        g = grow
-        pts = [(200 - g, 312 - g), (300, 306 - g), (366 + g, 318 - g), (370 + g, 340), (368 + g, 380),
-               (366 + g, 440), (336 + g, 462), (330 + g, 478 + g), (250, 480 + g), (150 - g, 478 + g),
-               (144 - g, 444), (140 - g, 400), (142 - g, 350), (176 - g, 336)]
+        # A rounded basin (a superellipse) over the lagoon's water cells.
+        cx, cy, rx, ry = 256, 396, 118 + grow, 86 + grow
+        pts = []
+        for k in range(96):
+            a = 2 * math.pi * k / 96
+            ca, sa = math.cos(a), math.sin(a)
+            pts.append((cx + rx * math.copysign(abs(ca) ** (2 / 3), ca),
+                        cy + ry * math.copysign(abs(sa) ** (2 / 3), sa)))
         d.polygon(pts, fill=fill)
 
     def lagoon(self, finished):
@@ -629,16 +640,21 @@ class Painter:
 
     def garden(self):
         """The dead, grey flower patch (hidden under the restored garden)."""
+        soil = texture((W, H), (150, 136, 112), self.r, amp=18, cell=5)
+        edge = mask_from((W, H), lambda d: (d.rounded_rectangle((1336, 763, 1567, 1014), 30, fill=255),
+                                            d.rounded_rectangle((1543, 791, 1635, 923), 24, fill=255)), 8)
+        comp(self.img, soil, edge)
         m = footprint_mask("garden").filter(ImageFilter.GaussianBlur(1))
-        comp(self.img, texture((W, H), (138, 132, 118), self.r, amp=16, cell=6), m)
+        comp(self.img, soil, m)
         d = self.d
         rr = rng("deadgarden")
         for _ in range(160):
             x, y = rr.randint(1352, 1550), rr.randint(780, 998)
             if rr.random() < 0.3:
                 x, y = rr.randint(1556, 1620), rr.randint(806, 908)
-            d.line([(x, y), (x + rr.randint(-3, 3), y - rr.randint(5, 10))], fill=(104, 96, 84))
-            d.ellipse((x - 2, y - 12, x + 2, y - 8), fill=(122, 112, 100))
+            top = (x + rr.randint(-3, 3), y - rr.randint(5, 10))
+            d.line([(x, y), top], fill=(110, 92, 70))
+            d.ellipse((top[0] - 2, top[1] - 2, top[0] + 2, top[1] + 1), fill=(128, 116, 104))
         # A dry, cracked pool bed.
         d.ellipse((1420, 860, 1490, 900), fill=(120, 112, 98))
         d.ellipse((1426, 864, 1484, 894), fill=(150, 142, 126))

@@ -86,19 +86,22 @@ def drum():
 
 # ---- food ----------------------------------------------------------------------------
 def fruit_pile(w, h, n, seed, fish=False):
+    """A heaped mound of fruit, roots and (for the larger piles) fish on a mat."""
     c = Canvas(w, h)
     r = rng(seed)
-    shadow_ellipse(c, (4, h - 18, w - 2, h - 2), 100)
+    shadow_ellipse(c, (2, h - 20, w - 1, h - 2), 110)
+    c.ellipse((4, h - 22, w - 4, h - 6), PAL["rope"], OUT, 1)
     items = []
-    cx = w / 2
+    cx, base = w / 2, h - 14
+    top = 18 if h > 80 else 26
     for i in range(n):
-        t = i / max(1, n - 1)
-        y = h - 12 - (h - 30) * (t ** 0.8) + r.uniform(-3, 3)
-        spread = (w / 2 - 8) * (1 - t * 0.75)
-        x = cx + r.uniform(-spread, spread)
+        x = r.uniform(10, w - 10)
+        # Higher in the middle: a rounded heap.
+        k = 1 - ((x - cx) / (w / 2 - 8)) ** 2
+        y = base - r.uniform(0, 1) ** 0.7 * max(0.0, k) * (base - top)
         items.append((y, x, r.choice(["mango", "coconut", "banana", "root", "root", "mango"])))
     if fish:
-        items += [(h - 18, 22, "fish"), (h - 26, w - 24, "fish")]
+        items += [(base + 2, 24, "fish"), (base, w - 26, "fish")]
     for y, x, kind in sorted(items):
         if kind == "mango":
             c.ellipse((x - 6, y - 5, x + 6, y + 5), (240, 150, 40), OUT, 0.8)
@@ -570,8 +573,8 @@ def build(group):
     if group == "buildings":
         return {"smallHut.png": small_hut(), "scaffolding.png": scaffolding(), "drum.png": drum()}
     if group == "food":
-        return {"food1.png": fruit_pile(70, 70, 10, "food1"), "food2.png": fruit_pile(90, 95, 22, "food2", True),
-                "food3.png": fruit_pile(95, 110, 40, "food3", True), "stoolfood.png": stool_food()}
+        return {"food1.png": fruit_pile(70, 70, 14, "food1"), "food2.png": fruit_pile(90, 95, 34, "food2", True),
+                "food3.png": fruit_pile(95, 110, 70, "food3", True), "stoolfood.png": stool_food()}
     if group == "berries":
         return {"berry%d.png" % i: berry(i) for i in range(1, 10)}
     if group == "places":
