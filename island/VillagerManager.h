@@ -115,6 +115,70 @@ public:
     // Queues the walk into the hut and back; the caller begins it.
     void StartGoingIndoors(int slot);
 
+    // ---- Leisure, social and the Golden Child (VillagerManager_Leisure.cpp,
+    //      VillagerManager_Social.cpp, VillagerManager_GoldenChild.cpp) ----
+    // Each sets the status text and appends its script, then begins the script, unless
+    // its comment says otherwise. A villager who dislikes what a gated activity is about
+    // refuses: its script is cleared (and for the lagoon it runs away).
+
+    // Moods and reactions.
+    void StartThinkingWalk(int slot);
+    void StartBoredWalk(int slot);
+    void StartCaringOrWorrying(int slot);
+    void StartFeelingUnwell(int slot);
+    // Also queues lesson 134 once and hint 18 at once.
+    void StartConfused(int slot);
+    void StartLeavingWater(int slot);
+    // Curiosity and recreation. With job true the swim starts with the walk to the beach.
+    void StartCuriousAboutRock(int slot);
+    void StartCuriousAboutRuins(int slot);
+    void StartCuriousAboutCreek(int slot);
+    void StartCuriousAboutField(int slot);
+    void StartCuriousAboutCactus(int slot);
+    void StartSeeingSomethingUnusual(int slot);
+    void StartPushingBoulder(int slot);
+    void StartRelaxing(int slot);
+    void StartExercising(int slot);
+    void StartDancing(int slot);
+    void StartRainDancing(int slot);
+    void StartSwimming(int slot, bool job);
+    void StartEnjoyingLagoon(int slot);
+    void StartEnjoyingGarden(int slot);
+    void StartChasingButterflies(int slot);
+    void StartEnjoyingMagicFruit(int slot);
+    void StartStudyingFruitlessPlant(int slot);
+    void StartAdmiringTreasure(int slot);
+    void StartLaundry(int slot);
+    // Honouring; with the garden restored the villager brings flowers from it.
+    void StartHonoringDead(int slot);
+    void StartHonoringIdol(int slot);
+    void StartHonoringTemple(int slot);
+
+    // Pairs, burial and children. The conversation's partner is the first healthy adult
+    // other than the speaker; it waits while the speaker walks up to it.
+    void StartConversation(int slot);
+    void StartWaiting(int slot);
+    void StartEmbracing(int slot);
+    void StartHealing(int slot);
+    // Walks to the corpse in corpseSlot first, whatever was queued, and buries it.
+    void StartBuryingDead(int slot, int corpseSlot);
+    void StartGoingToSchool(int slot);
+    // Clears the script first; the mushroom is golden or not as the game state says now.
+    void StartPickingMushroom(int slot);
+    // Celebrations; area is the ProjectId of the project celebrated (one of sixteen; any
+    // other queues nothing).
+    void StartCelebrating(int slot, int area);
+    // Rebuilds the region map, then every healthy villager who does not dislike crowds
+    // drops what it does and celebrates.
+    void StartVillageCelebration(int area);
+    // The Golden Child's wonders. StartMiracle's gifts are appended without being begun.
+    void StartCallingButterflies(int slot);
+    void StartMakingParty(int slot);
+    void StartPartyDancing(int slot);
+    void StartObserving(int slot);
+    void StartMiracle(int slot);
+    void StartUnblockingCave(int slot);
+
     // ---- Births (VillagerManager_Nursing.cpp) ----
 
     // Conception: records the pregnancy of the mother when there is room for a baby.
@@ -132,6 +196,47 @@ public:
     bool HasRoomForBaby() const;
     // The highest of the five skills and, when asked, its type (None when it is 0).
     int BestSkill(int slot, SkillType* type = nullptr) const;
+    // The sum of the five skills.
+    int SkillSum(int slot) const;
+    // Makes this the one selected villager (GameState.selectedVillager too).
+    void SelectVillager(int slot);
+    // The lowest slot holding a corpse, or -1.
+    int FindCorpse() const;
+
+    // ---- Work activities (VillagerManager_WorkActivities.cpp) ----
+    // Each sets the status text and appends its script, then begins the script. Callers
+    // that replace what the villager is doing (drops, island events) clear the script
+    // first. With job true the script starts with the walk to the work place; the drop
+    // decisions pass false, the villager standing there already. hut is 9, 10 or 11 (the
+    // hut's ProjectId); any other clears the script and starts nothing.
+
+    // The refusal: nods "no" on the spot.
+    void StartShakingHead(int slot);
+    void StartForaging(int slot);
+    void StartFishing(int slot);
+    void StartResearching(int slot, bool job);
+    void StartFarmingCrops(int slot);
+    void StartWateringCrops(int slot);
+    void StartWateringField(int slot);
+    void StartClearingBlockage(int slot);
+    void StartCleaningBeach(int slot);
+    void StartDigging(int slot);
+    void StartChiseling(int slot, bool job);
+    void StartRestoringRuins(int slot);
+    void StartBuildingHut(int slot, int hut, bool job);
+    void StartExaminingHut(int slot, int hut);
+    void StartFixingHut(int slot, int hut);
+    void StartFixingHuts(int slot);
+    void StartFoundingSchool(int slot);
+    void StartUncoveringWell(int slot);
+    void StartStudyingMedicalCactus(int slot);
+    void StartStudyingStrangeLily(int slot);
+    void StartStudyingRareRose(int slot);
+    void StartStudyingStrangePlant(int slot);
+    void StartHuntingStrangeFish(int slot);
+    void StartWateringStrangePatch(int slot);
+    void StartEating(int slot);
+    void StartDrinkingWellWater(int slot);
 
     // ---- Drawing and picking (VillagerManager_Picking.cpp) ----
 
