@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/GameState.h"
 #include "framework/ApplicationBase.h"
 #include "framework/FrameGridImage.h"
 #include "framework/Image.h"
@@ -18,6 +19,10 @@ VillagerManager* VillagerManager::Instance() {
 }
 
 void VillagerManager::DestroyInstance() {
+    // The game state must not keep pointing at a tribe that is gone: a later save would
+    // pack freed memory.
+    if (GameState::Exists() && GameState::Instance()->villagerManager == g_manager)
+        GameState::Instance()->villagerManager = nullptr;
     delete g_manager;
     g_manager = nullptr;
 }

@@ -29,7 +29,8 @@ void LoadingScreen::OnUpdate() {
     ++progress_;
     if (progress_ < 99) return;
     SetActive(false);
-    gameState_->SetCurrentScreen(gameState_->statistics.gameStartTime != 0 ? ScreenId::MainGame : ScreenId::MainMenu);
+    gameState_->SetCurrentScreen(gameState_->statistics.gameStartTime != 0 ? ScreenId::MainGame
+                                                                           : ScreenId::MainMenu);
 }
 
 void LoadingScreen::OnDraw() {

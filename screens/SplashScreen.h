@@ -14,8 +14,8 @@ public:
     ~SplashScreen() override;
 
     bool OnMouse(int type, int x, int y) override;
-    bool OnKey(int type, int code, int ch) override { return false; }
-    bool OnMessage(int id, int param) override { return false; }
+    bool OnKey(int, int, int) override { return false; }
+    bool OnMessage(int, int) override { return false; }
     void OnDraw() override;
     void OnUpdate() override;
 

@@ -1,0 +1,218 @@
+// GameController.cpp: start-up, the per-frame screen switch, the loading steps, the sound
+// pause on activation, and the ordered shutdown.
+#include "app/GameController.h"
+
+#include "core/GameState.h"
+#include "core/SoundManager.h"
+#include "core/TextTable.h"
+#include "framework/BurweedFont.h"
+#include "framework/Display.h"
+#include "framework/InputDispatcher.h"
+#include "framework/InputEvents.h"
+#include "framework/MusicTrack.h"
+#include "framework/Screen.h"
+#include "framework/SoundEffect.h"
+#include "island/AmbientSounds.h"
+#include "island/ButterflyFlock.h"
+#include "island/EffectManager.h"
+#include "island/IslandProps.h"
+#include "island/RegionMap.h"
+#include "island/VillagerManager.h"
+#include "screens/DetailMeters.h"
+#include "screens/LoadingScreen.h"
+#include "screens/NoticeBanner.h"
+#include "screens/ProgressBar.h"
+#include "screens/SplashScreen.h"
+
+GameController::GameController() = default;
+
+GameController::~GameController() = default;
+
+bool GameController::Init() {
+    gameState = GameState::Instance();
+    display = Display::Get();
+    TextTable::Instance()->CreateFont();
+    gameWonScreen = nullptr;
+    if (display) {
+        if (gameState->fullScreen && display->IsWindowed())
+            display->SetFullscreen();
+        else if (!gameState->fullScreen && !display->IsWindowed())
+            display->SetWindowed();
+    }
+    titleFont = new BurweedFont();
+    if (display) display->SetDefaultFont(titleFont);
+    splashScreen = new SplashScreen();
+    loadingScreen = new LoadingScreen();
+    InputDispatcher::Instance()->AddListener(this, ListenerChannel::Messages, false);
+    return true;
+}
+
+Screen* GameController::ScreenFor(int32_t id) {
+    switch (static_cast<ScreenId>(id)) {
+        case ScreenId::MainGame:
+            return mainGameScreen;
+        case ScreenId::MainMenu:
+            return mainMenuScreen;
+        case ScreenId::Splash:
+            return splashScreen;
+        case ScreenId::OverviewMap:
+            return overviewMapScreen;
+        case ScreenId::Technologies:
+            return technologiesScreen;
+        case ScreenId::VillagerDetail:
+            return villagerDetailScreen;
+        case ScreenId::Puzzles:
+            return puzzlesScreen;
+        case ScreenId::GameWon:
+            return gameWonScreen;
+        case ScreenId::Intro:
+            return introScreen;
+        case ScreenId::IntroQuestion:
+            return introQuestionScreen;
+        case ScreenId::Loading:
+            return loadingScreen;
+        case ScreenId::Help:
+            return helpScreen;
+        default:
+            return nullptr;
+    }
+}
+
+Screen* GameController::TakeCurrentScreen() {
+    if (gameWonScreen && gameState->currentScreen != static_cast<int32_t>(ScreenId::GameWon)) {
+        delete gameWonScreen;
+        gameWonScreen = nullptr;
+    }
+    // The game-won and intro screens are made on demand by their own screen classes;
+    // until those are part of the game the ids show nothing.
+    int32_t id = gameState->currentScreen;
+    Screen* screen = ScreenFor(id);
+    if (screen && !screen->IsActive()) {
+        screen->SetActive(true);
+        RunActivationExtras(id);
+    }
+    return screen;
+}
+
+void GameController::DeleteLoadingScreen() {
+    delete loadingScreen;
+    loadingScreen = nullptr;
+}
+
+void GameController::RunActivationExtras(int32_t id) {
+    switch (static_cast<ScreenId>(id)) {
+        case ScreenId::MainGame: {
+            RegionMap::Instance()->Rebuild();
+            if (gameState->projects[ProjectId::Butterflies].done) {
+                ButterflyFlock::Instance()->Place(true);
+            } else {
+                int chance = Random(40);
+                if (chance < 2)
+                    ButterflyFlock::Instance()->Place(true);
+                else
+                    ButterflyFlock::Instance()->Reset();
+            }
+            DeleteLoadingScreen();
+            if (introQuestionScreen) {
+                delete introScreen;
+                delete introQuestionScreen;
+                introScreen = introQuestionScreen = nullptr;
+            }
+            break;
+        }
+        case ScreenId::MainMenu:
+            ButterflyFlock::Instance()->Place(false);
+            DeleteLoadingScreen();
+            break;
+        case ScreenId::Loading:
+            delete splashScreen;
+            splashScreen = nullptr;
+            break;
+        default:
+            break;
+    }
+}
+
+void GameController::RunLoadingStep() {
+    switch (loadingStep) {
+        case 2:
+            regionMap = RegionMap::Instance();
+            islandProps = IslandProps::Instance();
+            butterflyFlock = ButterflyFlock::Instance();
+            soundManager = SoundManager::Instance();
+            gameState->RefreshPlayers();
+            soundManager->SetMusicVolume(gameState->musicVolume);
+            soundManager->SetEffectsVolume(gameState->effectsVolume);
+            break;
+        case 6:
+            IslandProps::Instance()->Rebuild();
+            RegionMap::Instance()->Rebuild();
+            break;
+        default:
+            // Steps 1 and 3 to 6 also build the village view, the main menu, the detail,
+            // puzzles, help, overview and technology screens as each becomes part of the
+            // game; 0 and 7 build nothing.
+            break;
+    }
+    if (loadingStep < 7) {
+        ++loadingStep;
+        if (loadingScreen) loadingScreen->SetProgress(loadingStep * 10 + 10);
+    }
+}
+
+void GameController::Update() {
+    Screen* screen = TakeCurrentScreen();
+    // The loading step runs before the screen's update, and may delete nothing the update
+    // needs: the loading screen is only deleted when another screen activates.
+    if (gameState->currentScreen == static_cast<int32_t>(ScreenId::Loading) && loadingScreen)
+        RunLoadingStep();
+    if (screen) screen->Update();
+    gameState->CheckAutosave();
+}
+
+void GameController::Draw() {
+    Screen* screen = TakeCurrentScreen();
+    if (screen) screen->Draw();
+}
+
+bool GameController::OnMessage(int id, int param) {
+    if (id == MessageId::Activation) {
+        bool pause = param == 0;
+        SoundEffect::PauseAll(pause);
+        MusicTrack::PauseAll(pause);
+    }
+    return false;
+}
+
+void GameController::Shutdown() {
+    if (InputDispatcher::Exists()) InputDispatcher::Instance()->RemoveListener(this);
+    // Only a slot whose player exists is written: Save refuses the others.
+    gameState->Save(gameState->currentSlot);
+    gameState->Save(0);
+    Screen** screens[] = {&mainGameScreen, &mainMenuScreen,    &villagerDetailScreen,
+                          &puzzlesScreen,  &overviewMapScreen, &technologiesScreen};
+    for (Screen** s : screens) {
+        delete *s;
+        *s = nullptr;
+    }
+    delete splashScreen;
+    splashScreen = nullptr;
+    for (Screen** s : {&introScreen, &introQuestionScreen, &helpScreen, &gameWonScreen}) {
+        delete *s;
+        *s = nullptr;
+    }
+    DeleteLoadingScreen();
+    if (Display* d = Display::Get()) d->SetDefaultFont(nullptr);
+    delete titleFont;
+    titleFont = nullptr;
+    ButterflyFlock::DestroyInstance();
+    RegionMap::DestroyInstance();
+    NoticeBanner::DestroyInstance();
+    IslandProps::DestroyInstance();
+    AmbientSounds::DestroyInstance();
+    EffectManager::DestroyInstance();
+    VillagerManager::DestroyInstance();
+    DetailMeters::DestroyInstance();
+    ProgressBar::DestroyInstance();
+    TextTable::DestroyInstance();
+}

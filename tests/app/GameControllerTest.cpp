@@ -1,0 +1,122 @@
+// GameControllerTest.cpp: the controller's loading steps, screen switching, autosave,
+// sound pause on activation and shutdown saves, over the null window backend.
+#include <gtest/gtest.h>
+
+#include "app/GameController.h"
+#include "core/GameState.h"
+#include "core/SoundManager.h"
+#include "framework/Display.h"
+#include "framework/InputDispatcher.h"
+#include "framework/InputEvents.h"
+#include "framework/MusicTrack.h"
+#include "framework/SoundEffect.h"
+#include "island/VillagerManager.h"
+#include "platform/System.h"
+#include "screens/LoadingScreen.h"
+#include "screens/SplashScreen.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+class GameControllerTest : public GameTestBase {
+protected:
+    GameControllerTest() {
+        gs = GameState::Create();
+        controller = new GameController();
+    }
+    ~GameControllerTest() override {
+        controller->Shutdown();
+        delete controller;
+        SoundManager::DestroyInstance();
+        GameState::DestroyInstance();
+        InputDispatcher::DestroyInstance();
+    }
+    void Frame() {
+        controller->Update();
+        controller->Draw();
+        Display::Get()->Flip();
+    }
+    GameState* gs;
+    GameController* controller;
+};
+
+TEST_F(GameControllerTest, StartsOnTheSplashScreen) {
+    ASSERT_TRUE(controller->Init());
+    ASSERT_NE(Display::Get(), nullptr);
+    EXPECT_NE(Display::Get()->GetDefaultFont(), nullptr);
+    Frame();
+    ASSERT_NE(controller->GetSplashScreen(), nullptr);
+    EXPECT_TRUE(controller->GetSplashScreen()->IsActive());
+    EXPECT_EQ(gs->currentScreen, static_cast<int>(ScreenId::Splash));
+}
+
+TEST_F(GameControllerTest, LoadingStepsBuildTheGameOneFramePerStep) {
+    ASSERT_TRUE(controller->Init());
+    gs->SetCurrentScreen(ScreenId::Loading);
+    for (int frame = 1; frame <= 7; ++frame) {
+        SCOPED_TRACE(frame);
+        Frame();
+        EXPECT_EQ(controller->LoadingStep(), frame);
+        ASSERT_NE(controller->GetLoadingScreen(), nullptr);
+        // The step sets 20, 30, ... 80; the screen's own update adds one.
+        EXPECT_EQ(controller->GetLoadingScreen()->Progress(), frame * 10 + 11);
+        // Players and the current village exist from the third loading frame on.
+        EXPECT_EQ(gs->villagerManager != nullptr, frame >= 3);
+    }
+    EXPECT_EQ(controller->GetSplashScreen(), nullptr);  // deleted when loading activated
+    // The loading screen then counts on by itself and leaves at 99 for the main menu
+    // (no game in progress).
+    int frames = 7;
+    while (gs->currentScreen == static_cast<int>(ScreenId::Loading) && frames < 100) {
+        Frame();
+        ++frames;
+    }
+    EXPECT_EQ(frames, 25);
+    EXPECT_EQ(gs->currentScreen, static_cast<int>(ScreenId::MainMenu));
+    EXPECT_TRUE(gs->noPlayer);  // a fresh folder: a new unnamed village
+    EXPECT_TRUE(folder.Exists("Ondara0.brc"));
+}
+
+TEST_F(GameControllerTest, AnUnknownScreenIdDrawsNothingAndStillAutosaves) {
+    ASSERT_TRUE(controller->Init());
+    gs->SetCurrentScreen(ScreenId::Loading);
+    for (int i = 0; i < 3; ++i) Frame();
+    gs->currentScreen = 7;
+    kit::RemoveFile(folder.File("Ondara0.brc"));
+    Frame();
+    EXPECT_FALSE(folder.Exists("Ondara0.brc"));
+    time.clock.wallSeconds += 601;
+    Frame();
+    EXPECT_TRUE(folder.Exists("Ondara0.brc"));
+}
+
+TEST_F(GameControllerTest, ActivationPausesAndRestoresTheSound) {
+    ASSERT_TRUE(controller->Init());
+    InputDispatcher::Instance()->Broadcast(MessageId::Activation, 0);
+    EXPECT_TRUE(SoundEffect::effectsPaused);
+    EXPECT_TRUE(MusicTrack::musicPaused);
+    InputDispatcher::Instance()->Broadcast(MessageId::Activation, 1);
+    EXPECT_FALSE(SoundEffect::effectsPaused);
+    EXPECT_FALSE(MusicTrack::musicPaused);
+}
+
+TEST_F(GameControllerTest, QuittingBeforeThePlayersLoadedWritesNoVillage) {
+    ASSERT_TRUE(controller->Init());
+    Frame();
+    controller->Shutdown();
+    EXPECT_FALSE(folder.Exists("Ondara1.brc"));
+    EXPECT_TRUE(folder.Exists("Ondara0.brc"));
+}
+
+TEST_F(GameControllerTest, ShutdownSavesTheCurrentPlayer) {
+    ASSERT_TRUE(controller->Init());
+    gs->SetCurrentScreen(ScreenId::Loading);
+    for (int i = 0; i < 3; ++i) Frame();
+    gs->slotUsed[1] = 1;
+    gs->currentSlot = 2;
+    controller->Shutdown();
+    EXPECT_EQ(folder.ReadBytes("Ondara2.brc").size(), 43840u);
+    EXPECT_FALSE(folder.Exists("Ondara22.brc"));  // no backup at shutdown
+}
+
+}  // namespace

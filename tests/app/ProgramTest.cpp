@@ -1,0 +1,113 @@
+// ProgramTest.cpp: the real program, run headless in a folder of its own: it starts,
+// writes its settings and log, and ends cleanly when asked to quit; a second copy ends at
+// once, touches no file, and asks the first to come forward.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <thread>
+
+#include "app/SingleInstance.h"
+#include "tests/support/TestSupport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+pid_t Start(const std::string& program) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for a child to end; -1 when it is still running after the limit.
+int WaitFor(pid_t pid, int seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid)
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return -1;
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int seconds) {
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (std::chrono::steady_clock::now() < until) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+// Every file of a folder with its size and modification time.
+std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot(const std::string& folder) {
+    std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            files[entry.path().filename()] = {entry.file_size(), entry.last_write_time()};
+    return files;
+}
+
+TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
+    TempProgramFolder folder;
+    std::string program = folder.File("korubi");
+    fs::copy_file(KORUBI_EXECUTABLE, program);
+    pid_t first = Start(program);
+    // The first copy holds the lock once its pid is in the lock file, and has logged.
+    ASSERT_TRUE(
+        WaitUntil([&] { return folder.ReadText("korubi.lock") == std::to_string(first) + "\n"; }, 30));
+    ASSERT_TRUE(WaitUntil([&] { return folder.Exists("brcLog.txt"); }, 30));
+    auto before = Snapshot(folder.Path());
+
+    pid_t second = Start(program);
+    EXPECT_EQ(WaitFor(second, 30), 0);
+    EXPECT_EQ(Snapshot(folder.Path()), before);
+
+    // Quitting (SDL turns the signal into the window's quit request) runs the normal
+    // shutdown: the settings are written.
+    kill(first, SIGTERM);
+    EXPECT_EQ(WaitFor(first, 30), 0);
+    EXPECT_EQ(folder.ReadBytes("Ondara0.brc").size(), 204u);
+    EXPECT_FALSE(folder.Exists("Ondara1.brc"));
+    EXPECT_NE(folder.ReadText("brcLog.txt").find(": "), std::string::npos);
+}
+
+TEST(SingleInstanceTest, SecondHolderIsRefusedAndRaisesTheFirst) {
+    TempProgramFolder folder;
+    std::string lock = folder.File("korubi.lock");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    pid_t first = fork();
+    if (first == 0) {
+        // The first copy: holds the lock and waits to be asked to come forward.
+        bool held = SingleInstance::Acquire(lock);
+        char byte = held ? 1 : 0;
+        if (write(ready[1], &byte, 1) != 1) _exit(3);
+        for (int i = 0; i < 1000; ++i) {
+            if (SingleInstance::TakeRaiseRequest()) _exit(0);
+            usleep(10000);
+        }
+        _exit(2);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    ASSERT_EQ(byte, 1);
+    EXPECT_FALSE(SingleInstance::Acquire(lock));
+    EXPECT_EQ(WaitFor(first, 15), 0);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+}  // namespace
