@@ -448,15 +448,17 @@ def sky_bg():
                                  (1, (250, 190, 110))])
     img = Image.new("RGB", (800, 600))
     img.paste(dither16(sky), (0, 0))
+    d = ImageDraw.Draw(img)
+    d.ellipse((520, 250, 620, 350), fill=(252, 210, 120))
     sea = vgradient((800, 300), [(0, (200, 120, 90)), (0.1, (70, 80, 120)), (1, (20, 40, 80))])
     img.paste(dither16(sea), (0, 300))
-    d = ImageDraw.Draw(img)
     for y in range(304, 600, 9):
         for x in range((y * 37) % 50, 800, 70):
             d.line([(x, y), (x + 18 + (y % 13), y)], fill=(230, 150, 110) if y < 360 else (60, 90, 140))
-    d.ellipse((520, 250, 620, 350), fill=(252, 210, 120))
-    img.paste(dither16(vgradient((800, 300), [(0, (150, 70, 90)), (1, (250, 190, 110))])).crop((0, 250, 800, 300)),
-              (0, 250), mask_from((800, 50), lambda dd: dd.rectangle((0, 0, 800, 50), fill=0)))
+    # The sun's path on the water.
+    for k, y in enumerate(range(304, 420, 6)):
+        w = 46 - k * 2
+        d.line([(570 - w, y), (570 + w, y)], fill=(250, 200, 120))
     d.rectangle((0, 300, 800, 301), fill=(240, 170, 110))
     return img.convert("RGBA")
 
@@ -470,7 +472,7 @@ def boxshtfeat():
     r = rng("menu-fg")
     c = Canvas(w, h, 2)
     # The volcano at the left, its crater inside (2, 151)-(202, 301).
-    c.poly([(0, 600), (0, 260), (60, 172), (142, 172), (214, 290), (214, 600)], (96, 70, 62), OUT, 1.5)
+    c.poly([(0, 600), (0, 260), (60, 172), (142, 172), (216, 282), (320, 372), (320, 600)], (96, 70, 62), OUT, 1.5)
     c.poly([(0, 300), (60, 172), (90, 172), (40, 320)], (120, 92, 80))
     c.ellipse(VOLCANO_CRATER, (60, 30, 24))
     # Lava streams down the flanks.
@@ -482,7 +484,7 @@ def boxshtfeat():
     c.poly([(0, 600), (0, 420), (200, 380), (400, 410), (600, 380), (800, 420), (800, 600)], (80, 150, 60))
     # The beach.
     c.poly([(0, 600), (0, 560), (300, 520), (600, 540), (800, 510), (800, 600)], PAL["sand"], OUT, 1)
-    for x, y, s in ((300, 300, 1.0), (470, 290, 1.2), (720, 280, 1.1), (20, 370, 1.0)):
+    for x, y, s in ((300, 330, 0.8), (470, 318, 1.0), (730, 312, 0.9), (20, 370, 1.0)):
         c.line([(x, y + 90 * s), (x + 10 * s, y)], PAL["wood"], 6 * s, OUT, 1)
         for ang in (-170, -130, -90, -50, -10):
             a = math.radians(ang)

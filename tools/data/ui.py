@@ -287,11 +287,11 @@ def logo1():
     # A carved wooden sign with leaves at its corners.
     c.rect((10, 30, 280, 124), PAL["wood"], OUT, 1.5, 16)
     c.rect((16, 36, 274, 118), shade(PAL["wood"], 0.15), None, 1, 12)
-    for x, d in ((22, -1), (268, 1)):
-        for ang in (-60, -20, 20):
-            a = math.radians(ang + (180 if d < 0 else 0))
-            c.poly([(x, 36), (x + 30 * math.cos(a) * 0.8, 36 + 30 * math.sin(a) - 10),
-                    (x + 8 * math.cos(a + 0.4), 36 + 8 * math.sin(a + 0.4))], PAL["leaf"], OUT, 0.8)
+    for x, side in ((22, -1), (268, 1)):
+        for ang in (-100, -60, -20):
+            a = math.radians(ang if side > 0 else 180 - ang)
+            c.line([(x, 36), (x + 28 * math.cos(a), 36 + 22 * math.sin(a))], PAL["leaf"], 6, OUT, 1)
+        c.circle((x, 36), 5, PAL["wood_dark"])
     img = c.result()
     txt = lettering("Korubi", 58, (250, 214, 100), (90, 46, 16), w, h, 3)
     img.alpha_composite(txt, (0, 6))

@@ -114,8 +114,7 @@ class Figure:
             # A wrap top and a sarong down to the knees.
             top = [(ls[0] + 1, sh_y + 4), (rs[0] - 1, sh_y + 4), (hx + hw - 0.5, sh_y + 10),
                    (hx - hw + 0.5, sh_y + 10)]
-            if lk["top"] != 3:
-                self.poly(top, trim)
+            self.poly(top, trim if lk["top"] != 3 else shade(dress, 0.25))
             skirt_b = min(lf[1], rf[1]) - 10
             skirt = [(hx - hw - 0.5, hy - 3), (hx + hw + 0.5, hy - 3), (hx + hw + 3.5, skirt_b),
                      (hx - hw - 3.5, skirt_b)]
