@@ -10,6 +10,15 @@ struct Rect {
     constexpr int32_t GetWidth() const { return right - left; }
     constexpr int32_t GetHeight() const { return bottom - top; }
     constexpr void Clear() { left = top = right = bottom = 0; }
-    constexpr bool Contains(int32_t x, int32_t y) const { return left <= x && x <= right && top <= y && y <= bottom; }
+    // Moves every edge inward by d (outward for a negative d).
+    constexpr void Deflate(int32_t d) {
+        left += d;
+        top += d;
+        right -= d;
+        bottom -= d;
+    }
+    constexpr bool Contains(int32_t x, int32_t y) const {
+        return left <= x && x <= right && top <= y && y <= bottom;
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
