@@ -388,14 +388,15 @@ def puzzle_solved():
             pic = crop_world(paint, 900, 1020)
             sprite_at(pic, props.small_hut(), (80, 52), 0.8)
         elif i == 2:
-            pic = crop_world(paint, 420, 1470)
+            pic = crop_world(paint, 400, 1500, 0.6)
+            sprite_at(pic, props.small_hut(), (130, 24), 0.35)
         elif i == 3:
             pic = crop_world(paint, 640, 880, 0.8)
             sprite_at(pic, props.drum(), (138, 70), 0.9)
             for k in range(3):
                 sprite_at(pic, villager("female" if k % 2 else "male", k + 2, k + 5, 1), (40 + 28 * k, 86), 0.6)
         elif i == 4:
-            pic = crop_world(fin, 258, 380, 0.8)
+            pic = crop_world(fin, 258, 330, 0.55)
         elif i == 5:
             pic = scene(160, 118, sky=False, ground=PAL["sea"], seed="fishpuzzle")
             sprite_at(pic, props.carry_item(12), (80, 60), 2.4)

@@ -174,6 +174,24 @@ class Pictures(unittest.TestCase):
             self.assertEqual(actions, {(360, 650)})
             self.assertEqual(opened(img_path("%s_heads.png" % sex)).size, (280, 1300))
 
+    def test_villager_frames_keep_their_box(self):
+        # Feet end on row 62 (rows 63-64 empty); heads stay within rows 4-24, columns 10-30.
+        for name, w, h, frames in manifest.PICTURES:
+            if not ("_bodies" in name or "_actions" in name or "_heads" in name):
+                continue
+            a = load(name).getchannel("A")
+            cols, rows = frames
+            for r in range(rows):
+                for c in range(cols):
+                    fa = a.crop((c * 40, r * 65, c * 40 + 40, r * 65 + 65))
+                    with self.subTest(name, frame=(c, r)):
+                        box = fa.getbbox()
+                        self.assertIsNotNone(box, "frame draws nothing")
+                        if "_heads" in name:
+                            self.assertTrue(box[0] >= 10 and box[1] >= 4 and box[2] <= 31 and box[3] <= 25, box)
+                        else:
+                            self.assertLessEqual(box[3], 63, box)
+
     def test_opaque_formats_have_no_alpha(self):
         for name, *_ in manifest.PICTURES:
             if not name.endswith(".png"):

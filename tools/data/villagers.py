@@ -8,7 +8,7 @@ row 19 is the Golden Child.
 
 import math
 
-from PIL import Image
+from PIL import Image, ImageChops
 
 from common import Canvas, mix, shade
 
@@ -70,11 +70,13 @@ class Figure:
         self.c.ellipse((a, y0, b, y1), col, OUT if outline else None, OW)
 
     def result(self):
+        # Half a pixel up, so the feet end on row 62 and rows 63-64 stay empty.
+        self.c.img = ImageChops.offset(self.c.img, 0, -2)
         img = self.c.result()
         if self.lk.get("golden"):
             from common import glow
             img = glow(img, 1.5, (255, 230, 120), 0.9)
-        return img
+        return clip(img, (0, 0, FW, FH - 2))
 
     # ---- the standing / walking body -------------------------------------------------
     def body(self, neck, hips, feet, hands, back, lean=0.0):
@@ -318,14 +320,22 @@ def head_frame(fl, col):
             c.circle((fx + 1.6 * math.cos(math.radians(a)), 9 + 1.6 * math.sin(math.radians(a))), 1.4,
                      (250, 120, 150))
         c.circle((fx, 9), 0.9, (250, 220, 80))
+    c.img = ImageChops.offset(c.img, 0, -2)
     img = c.result()
     if fl["golden"]:
         from common import glow
-        img = glow(img, 1.5, (255, 230, 120), 0.9)
+        img = glow(img, 1.2, (255, 230, 120), 0.9)
     # Keep the head within rows 4-24 and columns 10-30.
-    box = Image.new("RGBA", (FW, FH), (0, 0, 0, 0))
-    box.paste(img.crop((10, 3, 31, 26)), (10, 3))
-    return box
+    return clip(img, HEAD_BOX)
+
+
+HEAD_BOX = (10, 4, 31, 25)
+
+
+def clip(img, box):
+    out = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    out.paste(img.crop(box), box[:2])
+    return out
 
 
 def sheet(cols, rows, fn):
