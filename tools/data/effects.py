@@ -4,7 +4,7 @@ import math
 
 from PIL import Image
 
-from common import PAL, Canvas, glow, rng, scale_alpha, soft, star
+from common import PAL, Canvas, glow, rng, soft, star
 
 OUT = PAL["outline"]
 GROUPS = ["water", "sparkles", "magic", "butterflies", "arrows", "hands"]

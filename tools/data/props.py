@@ -4,7 +4,7 @@ import math
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter
 
-from common import PAL, Canvas, glow, mix, rng, shade, soft, star
+from common import PAL, Canvas, glow, mix, rng, shade, star
 
 OUT = PAL["outline"]
 GROUPS = ["buildings", "food", "berries", "places", "covers", "graves", "carry", "villager"]
@@ -239,10 +239,7 @@ def tools3():
     c.line([(25, 30), (40, 54)], PAL["wood_dark"], 2, OUT, 0.6)
     c.line([(25, 30), (25, 54)], PAL["wood_dark"], 2, OUT, 0.6)
     c.line([(12, 36), (40, 10)], PAL["bamboo"], 4.5, OUT, 0.8)
-    c.ellipse((14, 8, 38, 32), (0, 0, 0, 0), None)
     c.d.ellipse([14 * 4, 8 * 4, 38 * 4, 32 * 4], outline=(210, 170, 70, 255), width=6)
-    for p in star(42, 8, 4, 1.5, 4):
-        pass
     c.poly(star(42, 6, 4.5, 1.6, 4), (255, 240, 140))
     return c.result()
 

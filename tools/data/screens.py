@@ -2,10 +2,10 @@
 
 import math
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
-from common import (PAL, Canvas, dither16, font_path, glow, mask_from, mix, noise, rng, shade, soft, star,
-                    texture, vgradient)
+from common import (PAL, Canvas, dither16, font_path, glow, mask_from, mix, noise, rng, shade, soft, texture,
+                    vgradient)
 
 GROUPS = ["panel", "detail", "tech", "techpics", "puzzles", "solved", "menu", "splash", "story", "help"]
 OUT = PAL["outline"]
@@ -198,7 +198,6 @@ def tech_bg():
             for k in range(3):
                 xx = x0 + 3 + 96 * k
                 d.rectangle((xx + 2, y0 + 8, xx + 92, y1 - 2), fill=(84, 58, 36))
-            cx = (x0 + x1) // 2 if x0 < 400 else 510
             cx = 195 if x0 < 400 else 510
             plate(img, (cx - 88, y1 + 4, cx + 88, y1 + 34), False)
     plate(img, (420, 568, 760, 596), False, 6)
@@ -207,7 +206,6 @@ def tech_bg():
 
 def tech_pictures(name):
     """Three 96 x 84 pictures per technology."""
-    import effects
     import props
     out = Image.new("RGB", (288, 84))
     for k in range(3):

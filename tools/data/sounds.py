@@ -301,11 +301,9 @@ def make(name):
         out = silence(4.0)
         for k, f in enumerate((784, 880, 988, 1175, 1319, 1568, 1760)):
             mix_into(out, bell(f, 1.6, 0.5), k * 0.18, 0.25)
-        choir = silence(0.0)
         for f in (262, 330, 392, 523):
             v = voice(r, "woman", [(2.6, ("o", "a"), f / 215, f / 215 * 1.01, 0.3)], 0.1)
             mix_into(out, shape_env(v, [(0, 0), (0.8, 1), (1.8, 1), (2.6, 0)]), 1.2)
-        del choir
         return out
     raise KeyError(name)
 

@@ -2,9 +2,9 @@
 
 import math
 
-from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFont
 
-from common import PAL, Canvas, font_path, glow, mix, rng, scale_alpha, shade, soft, star, vgradient
+from common import PAL, Canvas, font_path, glow, rng, shade, soft, vgradient
 
 OUT = PAL["outline"]
 GROUPS = ["dialogs", "buttons", "menu", "controls", "meters", "logos", "clouds"]
@@ -40,12 +40,9 @@ def frame_tiles(style):
     # Nodes (bamboo) or rope lashings (driftwood) at the middle of every edge piece.
     for k in range(3):
         m = 16 + 32 * k
-        if 0 < k < 2 or True:
-            for (x0, y0, x1, y1) in ((m - 1, 1, m + 1, band - 1), (m - 1, S - band + 1, m + 1, S - 1),
-                                     (1, m - 1, band - 1, m + 1), (S - band + 1, m - 1, S - 1, m + 1)):
-                if k == 1 or True:
-                    col = rod_dark if green else PAL["rope_dark"]
-                    c.rect((x0, y0, x1, y1), col)
+        for (x0, y0, x1, y1) in ((m - 1, 1, m + 1, band - 1), (m - 1, S - band + 1, m + 1, S - 1),
+                                 (1, m - 1, band - 1, m + 1), (S - band + 1, m - 1, S - 1, m + 1)):
+            c.rect((x0, y0, x1, y1), rod_dark if green else PAL["rope_dark"])
     # Corner bindings: leaves (green) or rope knots (orange).
     for cx, cy in ((6, 6), (S - 6, 6), (6, S - 6), (S - 6, S - 6)):
         if green:
@@ -138,9 +135,6 @@ def arrow_button(w, h, state, left):
            (w - 4 + off, h - 11 + off), (18 + off, h - 11 + off), (18 + off, h - 4 + off)]
     if not left:
         pts = [(w - 1 - x + off * 2, y) for x, y in pts]
-    if state == 1:
-        img0 = Canvas(w, h, 4)
-        img0.poly(pts, (255, 200, 90), None)
     c.poly(pts, col, OUT, 1.1)
     inner = [((x - w / 2) * 0.7 + w / 2, (y - h / 2) * 0.55 + h / 2 - 1) for x, y in pts]
     c.poly(inner, shade(col, 0.2))
