@@ -121,6 +121,10 @@ public:
     // its comment says otherwise. A villager who dislikes what a gated activity is about
     // refuses: its script is cleared (and for the lagoon it runs away).
 
+    // The refusal of the gated activities: true, with the script cleared, when the villager
+    // dislikes the word.
+    bool RefusesOver(int slot, TasteWord word);
+
     // Moods and reactions.
     void StartThinkingWalk(int slot);
     void StartBoredWalk(int slot);
