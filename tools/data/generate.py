@@ -16,6 +16,8 @@ import warnings
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# No byte-code files beside the generator: they would look newer than the data it made.
+sys.dont_write_bytecode = True
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 import manifest  # noqa: E402

@@ -20,6 +20,8 @@ import wave
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+# No byte-code files beside the generator: they would look newer than the data it made.
+sys.dont_write_bytecode = True
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 with warnings.catch_warnings():
