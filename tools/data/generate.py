@@ -50,9 +50,15 @@ def sound_jobs():
     return jobs
 
 
+NEEDS_PAINTING = {"island", "screens:solved", "screens:help", "screens:techpics"}
+
+
 def run_job(args):
     name, spec, out = args
     t0 = time.time()
+    if name.startswith("paint:"):
+        import island
+        return name, island.painting(name == "paint:1").tobytes(), time.time() - t0
     from common import save_any
     if isinstance(spec, tuple):
         fn, arg = spec
@@ -88,11 +94,25 @@ def main():
     t0 = time.time()
     expected = {p[0] for p in manifest.PICTURES} | {s[0] for s in manifest.SOUNDS}
     done = set()
-    with multiprocessing.get_context("fork").Pool(a.jobs) as pool:
-        for name, written, secs in pool.imap_unordered(run_job, [(n, s, out) for n, s in jobs]):
-            done.update(written)
-            if secs > 5:
-                print("  %-24s %5.1f s" % (name, secs))
+    # Jobs that draw from the island painting run second, once both paintings (unfinished and
+    # finished) have been made in the first round and handed to the new workers.
+    later = [j for j in jobs if j[0] in NEEDS_PAINTING]
+    first = [j for j in jobs if j[0] not in NEEDS_PAINTING]
+    if later:
+        first = [("paint:0", None), ("paint:1", None)] + first
+    for batch in (first, later):
+        if not batch:
+            continue
+        with multiprocessing.get_context("fork").Pool(a.jobs) as pool:
+            for name, written, secs in pool.imap_unordered(run_job, [(n, s, out) for n, s in batch]):
+                if name.startswith("paint:"):
+                    import island
+                    from PIL import Image
+                    island.keep_painting(name == "paint:1", Image.frombytes("RGB", (island.W, island.H), written))
+                    continue
+                done.update(written)
+                if secs > 5:
+                    print("  %-24s %5.1f s" % (name, secs))
     extra = done - expected
     if extra:
         sys.exit("generator wrote files outside the manifest: %s" % sorted(extra))

@@ -772,6 +772,11 @@ def painting(finished=False):
     return _CACHE[finished]
 
 
+def keep_painting(finished, img):
+    """Hand a painting made elsewhere to this process."""
+    _CACHE[finished] = img
+
+
 def finished_painting():
     """The finished island: equal to the unfinished one except inside the two props."""
     base = painting(False).copy()
