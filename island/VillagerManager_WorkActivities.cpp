@@ -302,8 +302,8 @@ void VillagerManager::StartBuildingHut(int slot, int hut, bool job) {
     const Site site = kSites[hut - 9];
     ScriptBuilder s(*this, slot);
     s.Status("Building small hut");
-    auto besideSite = [&] { s.Walk({3 * (site.a + 24), 10}, {3 * (site.b + 9), 10}); };  // P
-    auto atSite = [&] { s.Walk({3 * site.a, 40}, {3 * site.b, 3}); };                    // Q
+    auto besideSite = [&] { s.Walk({3 * (site.a + 24), 10}, {3 * (site.b + 9), 10}); };
+    auto atSite = [&] { s.Walk({3 * site.a, 40}, {3 * site.b, 3}); };
     if (job) besideSite();
     atSite();
     s.Sound(kHammer).Swing(4 + Random(3)).Stop();
