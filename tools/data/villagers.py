@@ -79,7 +79,7 @@ class Figure:
         return clip(img, (0, 0, FW, FH - 2))
 
     # ---- the standing / walking body -------------------------------------------------
-    def body(self, neck, hips, feet, hands, back, lean=0.0):
+    def body(self, neck, hips, feet, hands, back, lean=0.0, arms_front=False):
         """neck, hips: points; feet: (left, right) points; hands: (left, right) points."""
         lk = self.lk
         skin = lk["skin"]
@@ -103,7 +103,7 @@ class Figure:
             self.limb((hipx, hy), knee, leg_w, skin)
             self.limb(knee, (foot[0], foot[1] - 1.5), leg_w * 0.9, skin)
             self.ellipse((foot[0] - 2.6, foot[1] - 2.4, foot[0] + 3.2, foot[1] + 0.6), shade(skin, -0.15))
-        if back:
+        if back and not arms_front:
             self.limb(ls, far_hand, arm_w, skin)
             self.limb(rs, near_hand, arm_w, skin)
         # Torso.
@@ -152,7 +152,7 @@ class Figure:
             self.c.circle(self.P((nx, sh_y + 4.2)), 1.2, (240, 120, 90))
         # Neck.
         self.limb((nx, ny - 1), (nx, ny + 2), 3.2, skin)
-        if not back:
+        if not back or arms_front:
             self.limb(ls, far_hand, arm_w, skin)
             self.limb(rs, near_hand, arm_w, skin)
         for hnd in (far_hand, near_hand):
@@ -201,9 +201,9 @@ def action_frame(lk, col):
         fig = Figure(lk, True)
         neck = (FW - (18 - 2 * f), 28 + 2 * f)
         hips = (20, 42)
-        reach = 50 + 3 * f
-        hands = ((FW - (12 - f), reach), (FW - (21 - 2 * f), reach + 1))
-        fig.body(neck, hips, ((16.5, 62), (23.5, 62)), hands, True, lean=0.8)
+        reach = 46 + 3 * f
+        hands = ((FW - (29 - 2 * f), reach + 1), (FW - (10 - f), reach))
+        fig.body(neck, hips, ((15.5, 62), (24.5, 62)), hands, True, lean=0.8, arms_front=True)
         return fig.result()
     if col < 4:
         # The Golden Child calling: arms rising higher frame by frame.
@@ -222,11 +222,12 @@ def action_frame(lk, col):
         fig.c.circle((20, 29), r + 1.5, (255, 250, 200, 120))
         fig.c.circle((20, 29), r, (255, 255, 230))
         return fig.result()
-    # Upright work from behind, arms swinging above the chest.
-    fig = Figure(lk)
+    # Upright work from behind (turned up-left, like the head drawn over it), arms swinging
+    # above the chest.
+    fig = Figure(lk, True)
     sw = [0, 1, 2, 3][f]
-    hands = ((14, 24 - 2 * sw), (26, 18 + 2 * sw))
-    fig.body((20, 20), (20, 40), ((17, 62), (23, 62)), hands, True)
+    hands = ((8, 16 - 2 * sw), (32, 10 + 2 * sw))
+    fig.body((20, 20), (20, 40), ((17, 62), (23, 62)), hands, True, arms_front=True)
     return fig.result()
 
 
