@@ -447,9 +447,13 @@ TEST_F(WorkResultTest, CompletionHoursAreWholeHoursAndAtLeastOne) {
         int32_t hours;
     };
     const Case cases[] = {
-        {59 * 60, 1},      {61 * 60, 1}, {120 * 60, 2}, {0, 1},
-        {5 * 3600 - 1, 4}, {-3600, 1},  // the wall clock was set back before the game's start: not 1193046
-                                        // hours
+        {59 * 60, 1},
+        {61 * 60, 1},
+        {120 * 60, 2},
+        {0, 1},
+        {5 * 3600 - 1, 4},
+        // A wall clock set back before the game's start: the first hour, not 1193046 hours.
+        {-3600, 1},
         {-1, 1},
     };
     for (const Case& c : cases) {
