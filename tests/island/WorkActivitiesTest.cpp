@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "island/RegionMapData.h"
 #include "island/ScriptBuilder.h"
 #include "tests/island/WorkScene.h"
 
@@ -207,6 +208,29 @@ TEST_F(WorkActivitiesTest, EveryStarterRunsToItsEndAndBooksItsWork) {
         EXPECT_EQ(v().steps[0].op, StepOp::Idle);
         s.check();
     }
+}
+
+// The right hut's last two building trips: the first only counts, the second finishes the
+// hut, which then stands on the region map.
+TEST_F(WorkActivitiesTest, BuildingTheLastOfTheRightHutPutsItOnTheMap) {
+    const Rect hut = region_map_data::kRightHut;
+    const int32_t cx = (hut.left + hut.right) / 2;
+    const int32_t cy = (hut.top + hut.bottom) / 2;
+    gs.projects[ProjectId::RightHut].progress = 248;
+    gs.messagePending[160] = 1;
+    v().assignedTask = AssignedTask::BuildRightHut;
+    vm.StartBuildingHut(worker, 9, true);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(Progress(ProjectId::RightHut), 249);
+    EXPECT_EQ(map.SpotAt(cx, cy), MapSpot::Ground);  // the open test island, not rebuilt yet
+    vm.StartBuildingHut(worker, 9, true);
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_TRUE(Done(ProjectId::RightHut));
+    EXPECT_EQ(Progress(ProjectId::RightHut), 250);
+    EXPECT_EQ(map.SpotAt(cx, cy), MapSpot::RightHut);
+    EXPECT_EQ(v().assignedTask, AssignedTask::None);
+    EXPECT_EQ(gs.statistics.completionHours[ProjectId::RightHut], 2);
+    EXPECT_TRUE(MessageQueued(160));
 }
 
 // ---- Taste gates ----
