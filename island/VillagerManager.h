@@ -100,10 +100,35 @@ public:
     void BeginSwim(int slot);
     void SwimFrame(int slot);
 
-    // ---- Activity choice (VillagerManager_Choice.cpp) ----
+    // ---- Activity choice (VillagerManager_Choice.cpp, VillagerManager_CatchUp.cpp) ----
+    // The choosers answer true when they took the decision, even when nothing was started.
 
     // The idle decision: may queue an activity's steps.
     void ChooseActivity(int slot);
+    // A sick villager feels unwell, drinks well water or does nothing; with chance per cent.
+    bool ChooseSickActivity(int slot, int chance);
+    // Children and the Golden Child play, wander, wonder and dance.
+    bool ChooseChildActivity(int slot);
+    // The job the villager's skills, dislikes and preferred job suggest, or SkillType::None.
+    SkillType ChooseJobType(int slot);
+    // Starts a job of the type; false when the type gives nothing to do. offline: the
+    // catch-up runs the script at once (ResolveStepsNow), so a healer only queues its cure.
+    bool StartJob(int slot, SkillType skillType, bool offline = false);
+    // The jobs of StartJob by type.
+    bool StartFarmingJob(int slot);
+    bool StartBreedingJob(int slot);
+    void StartBuildingJob(int slot);
+    bool StartHealingJob(int slot, bool offline);
+    // Repeats the job the player gave, or (leisureChance per cent) one of four leisure walks.
+    bool ContinueAssignedTask(int slot, int leisureChance);
+    bool ChooseChore(int slot);
+    bool ChooseRecreation(int slot);
+    bool ChooseCuriosity(int slot);
+    bool ChooseCultureActivity(int slot);
+    bool MaybeRainDance(int slot);
+    // Runs the whole script at once: only skill practice, mating, healing and work results
+    // have an effect. Used by the catch-up after an absence.
+    void ResolveStepsNow(int slot);
 
     // ---- Activities (VillagerManager_Activities.cpp, VillagerManager_Leisure.cpp,
     //      VillagerManager_Social.cpp) ----

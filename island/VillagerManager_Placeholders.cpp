@@ -6,4 +6,3 @@
 
 #define KORUBI_PLACEHOLDER __attribute__((weak))
 
-KORUBI_PLACEHOLDER void VillagerManager::ChooseActivity(int) {}
