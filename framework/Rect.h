@@ -17,8 +17,6 @@ struct Rect {
         right -= d;
         bottom -= d;
     }
-    constexpr bool Contains(int32_t x, int32_t y) const {
-        return left <= x && x <= right && top <= y && y <= bottom;
-    }
+    constexpr bool Contains(int32_t x, int32_t y) const { return left <= x && x <= right && top <= y && y <= bottom; }
     constexpr bool operator==(const Rect&) const = default;
 };
