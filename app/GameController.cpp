@@ -17,6 +17,7 @@
 #include "island/EffectManager.h"
 #include "island/IslandProps.h"
 #include "island/RegionMap.h"
+#include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
 #include "screens/DetailMeters.h"
 #include "screens/LoadingScreen.h"
@@ -211,6 +212,7 @@ void GameController::Shutdown() {
     IslandProps::DestroyInstance();
     AmbientSounds::DestroyInstance();
     EffectManager::DestroyInstance();
+    TribeSimulation::DestroyInstance();
     VillagerManager::DestroyInstance();
     DetailMeters::DestroyInstance();
     ProgressBar::DestroyInstance();
