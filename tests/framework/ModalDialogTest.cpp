@@ -140,35 +140,32 @@ protected:
     kit::NullVideoBackend backend;
 };
 
-TEST_F(ModalDialogTest, ADialogAlreadyDoneRunsExactlyOneFrame) {
+// Update, draw and flip until the dialog is done, tested after the flip: a dialog already
+// done runs exactly one frame.
+TEST_F(ModalDialogTest, TheLoopRunsUntilDoneAtLeastOneFrameThenDeactivates) {
     Windowed();
-    PlainModal dialog;
-    dialog.done = true;
-    dialog.result = 7;
-    const int presentsBefore = backend.presents;
-    EXPECT_EQ(dialog.DoModal(nullptr, false), 7);
-    EXPECT_EQ(dialog.frames, 1);
-    EXPECT_EQ(dialog.draws, 1);
-    EXPECT_EQ(backend.presents - presentsBefore, 1);
-    EXPECT_FALSE(dialog.IsActive());
-    EXPECT_EQ(Registrations(), 0);
-}
-
-TEST_F(ModalDialogTest, TheLoopRunsUntilDoneThenDeactivates) {
-    Windowed();
-    PlainModal dialog;
-    dialog.result = 3;
-    dialog.onFrame = [&](int frame) {
-        EXPECT_TRUE(dialog.IsActive());
-        if (frame == 4) dialog.done = true;
+    struct Case {
+        bool doneBefore;
+        int doneInFrame;
+        int frames;
     };
-    const int presentsBefore = backend.presents;
-    EXPECT_EQ(dialog.DoModal(nullptr, false), 3);
-    EXPECT_EQ(dialog.frames, 4);
-    EXPECT_EQ(dialog.draws, 4);
-    EXPECT_EQ(backend.presents - presentsBefore, 4);
-    EXPECT_FALSE(dialog.IsActive());
-    EXPECT_EQ(Registrations(), 0);
+    const Case cases[] = {{true, 0, 1}, {false, 1, 1}, {false, 4, 4}};
+    for (const Case& c : cases) {
+        PlainModal dialog;
+        dialog.done = c.doneBefore;
+        dialog.result = 7;
+        dialog.onFrame = [&](int frame) {
+            EXPECT_TRUE(dialog.IsActive());
+            if (frame == c.doneInFrame) dialog.done = true;
+        };
+        const int presentsBefore = backend.presents;
+        EXPECT_EQ(dialog.DoModal(nullptr, false), 7);
+        EXPECT_EQ(dialog.frames, c.frames);
+        EXPECT_EQ(dialog.draws, c.frames);
+        EXPECT_EQ(backend.presents - presentsBefore, c.frames);
+        EXPECT_FALSE(dialog.IsActive());
+        EXPECT_EQ(Registrations(), 0);
+    }
 }
 
 TEST_F(ModalDialogTest, WhileItRunsOnlyBroadcastsPassTheDialog) {
