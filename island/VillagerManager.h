@@ -267,11 +267,32 @@ public:
     void StartEating(int slot);
     void StartDrinkingWellWater(int slot);
 
-    // ---- Drawing and picking (VillagerManager_Picking.cpp) ----
+    // ---- Drawing and picking (VillagerManager_Draw.cpp, VillagerManager_Picking.cpp) ----
 
+    // Draws every villager in draw order into the village view.
+    void DrawAll();
+    // Draws every villager at a quarter of the size on the overview map.
+    void DrawOnOverview();
+    // The double-size portrait of the villager detail screen; now and then a new face.
+    void DrawPortraitLarge(int slot);
+    // The portrait with its shadow of the event dialogs, placed by the shadow at (x, y).
+    void DrawPortrait(int slot, int x, int y);
+
+    // Clears the selection, then selects the topmost villager (corpses too) whose sprite box
+    // holds the screen point; its slot, or -1. The caller records it in the game state.
+    int PickAt(int sx, int sy);
+    // The first villager in slot order other than except whose drop box holds the screen
+    // point; -1 when none.
+    int VillagerAt(int sx, int sy, int except) const;
     // A villager other than except, standing (current step Stand), whose drop box holds the
     // screen point; the highest slot first. -1 when none.
     int WaitingVillagerAt(int except, int sx, int sy) const;
+    // The hand cursor takes the villager: its script and carried item (a baby stays) go.
+    void StartHold(int slot);
+    // Puts the held villager under the cursor at (20, 32) of its sprite.
+    void MoveHeldTo(int slot, int sx, int sy);
+    // The hand cursor lets go; what the villager does next is the drop's decision.
+    void ReleaseHold(int slot);
     // Clears every selected and held flag and the game state's selected villager.
     void ClearSelection();
 
