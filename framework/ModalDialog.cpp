@@ -48,7 +48,7 @@ void ModalDialog::Update() {
 }
 
 void ModalDialog::Draw() {
-    Display* target = display ? display : Display::Get();
+    Display* target = Display::Get();
     if (target) {
         if (background) background->Draw();
         // Over a background a dark veil; without one, opaque black.

@@ -58,7 +58,7 @@ void TextFieldImpl::SetEnabled(bool on) {
 }
 
 void TextFieldImpl::SetEditable(bool isEditable, int limit) {
-    if (isEditable && !editable && enabled) Register(true);
+    if (isEditable && enabled) Register(true);
     if (!isEditable && editable && enabled) Register(false);
     editable = isEditable;
     maxLength = limit > kMaxLength ? kMaxLength : limit;
