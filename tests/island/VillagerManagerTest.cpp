@@ -417,17 +417,20 @@ TEST_F(VillagerManagerTest, SettlingPushesChildrenOutOfWaterAndEveryoneOutOfObst
     RegionMap& map = *RegionMap::Instance();
     map.FillSpot(Rect(300, 300, 600, 600), MapSpot::Water);
     map.FillSpot(Rect(1000, 1300, 1200, 1500), MapSpot::GiantRock);
+    // Everyone gets a fresh decision, whose first walks are skipped ahead; whatever that
+    // decision was, nobody may end inside an obstacle and no child but the Golden Child
+    // in the water.
     struct Case {
         const char* what;
         int age;
         int familyId;
         Point feet;
-        bool moves;
+        bool waterAllowed;
     };
     const Case cases[] = {
-        {"child in water", 100, 5, {400, 400}, true},
-        {"adult in water", 400, 5, {400, 400}, false},
-        {"Golden Child in water", 100, kGoldenChildFamily, {400, 400}, false},
+        {"child in water", 100, 5, {400, 400}, false},
+        {"adult in water", 400, 5, {400, 400}, true},
+        {"Golden Child in water", 100, kGoldenChildFamily, {400, 400}, true},
         {"adult in a rock", 400, 5, {1100, 1400}, true},
         {"child on open ground", 100, 5, {700, 700}, false},
     };
@@ -447,16 +450,25 @@ TEST_F(VillagerManagerTest, SettlingPushesChildrenOutOfWaterAndEveryoneOutOfObst
         const Case& c = cases[i];
         SCOPED_TRACE(c.what);
         const Villager& v = vm.At(slots[i]);
-        Point feet(v.x + 20, v.y + 65);
-        EXPECT_EQ(feet != c.feet, c.moves);
-        EXPECT_EQ(v.velocityX, 0);
-        if (!c.moves) continue;
-        MapSpot spot = map.SpotAt(feet.x, feet.y);
-        EXPECT_TRUE(spot == MapSpot::Ground) << static_cast<int>(spot);
-        // Diagonally toward (795, 1122), two pixels per axis a push.
-        EXPECT_EQ(std::abs(feet.x - c.feet.x), std::abs(feet.y - c.feet.y));
-        EXPECT_LT(std::abs(feet.x - 20 - 795), std::abs(c.feet.x - 20 - 795));
+        int32_t code = static_cast<int32_t>(map.SpotAt(v.x + 20, v.y + 65));
+        EXPECT_FALSE(code >= 1 && code <= 14) << code;
+        if (!c.waterAllowed) {
+            EXPECT_NE(code, static_cast<int32_t>(MapSpot::Water));
+        }
     }
+    // A corpse makes no decision, so its push shows alone: diagonally toward (795, 1122),
+    // two pixels per axis a push, until it lies on open ground.
+    const Point rock(1100, 1400);
+    int buried = Adult();
+    vm.At(buried).health = 0;
+    vm.At(buried).x = rock.x - 20;
+    vm.At(buried).y = rock.y - 65;
+    vm.SettleAll();
+    Point feet(vm.At(buried).x + 20, vm.At(buried).y + 65);
+    EXPECT_NE(feet, rock);
+    EXPECT_TRUE(map.SpotAt(feet.x, feet.y) == MapSpot::Ground);
+    EXPECT_EQ(std::abs(feet.x - rock.x), std::abs(feet.y - rock.y));
+    EXPECT_LT(std::abs(feet.x - 20 - 795), std::abs(rock.x - 20 - 795));
     EXPECT_EQ(vm.At(corpse).steps[0].op, StepOp::Idle);
 }
 

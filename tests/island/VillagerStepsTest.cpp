@@ -225,8 +225,10 @@ TEST_F(VillagerStepsTest, IdleVillagerDecidesAgainAfterOneToTwoSeconds) {
     EXPECT_EQ(v.idleUntil, Now() + 1);
     EXPECT_EQ(v.animFrame, 2);
     time.clock.Advance(1);
-    vm.Update();  // reached: decides (nothing is queued) and disarms
+    vm.Update();  // reached: decides and disarms
     EXPECT_EQ(v.idleUntil, 0u);
+    // A decision that leaves the villager idle arms the next one on the following frame.
+    vm.ClearSteps(slot);
     vm.Update();
     EXPECT_EQ(v.idleUntil, Now() + 1);
 }
