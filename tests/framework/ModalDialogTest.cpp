@@ -246,6 +246,35 @@ TEST_F(ModalDialogTest, AQuitRequestEndsEveryNestedLoopWithItsResult) {
     EXPECT_EQ(Registrations(), 0);
 }
 
+// A dialog opened from a button's click runs inside the outer frame's pump; the outer
+// dialog's controls are behind its barrier until it returns, and the outer loop goes on.
+TEST_F(ModalDialogTest, ADialogOpenedFromAClickRunsInsideTheOuterLoop) {
+    Windowed();
+    FrameGridImage tiles("tiles40.png", 9, 1);
+    TestPopup outer(false);
+    outer.SetFrame(&tiles, 200, 120);  // at (300, 240)
+    outer.AddButton(1, 20, 30);        // (320, 270) on the display
+    TestPopup inner(false);
+    inner.SetFrame(&tiles, 200, 120);
+    inner.AddButton(2, 120, 60);  // (420, 300)
+    int innerResult = 0;
+    outer.onFrame = [&](int frame) {
+        if (frame == 2) ClickAt(325, 275);
+    };
+    outer.onClick = [&](int) { innerResult = inner.DoModal(&outer, false); };
+    inner.onFrame = [&](int frame) {
+        if (frame == 1) ClickAt(325, 275);  // the outer button, behind the barrier
+        if (frame == 3) ClickAt(425, 305);
+    };
+    EXPECT_EQ(outer.DoModal(nullptr, false), 1);
+    EXPECT_EQ(innerResult, 2);
+    EXPECT_EQ(inner.frames, 3);
+    EXPECT_EQ(outer.clicks, (std::vector<int>{1}));
+    EXPECT_EQ(inner.clicks, (std::vector<int>{2}));
+    EXPECT_EQ(outer.frames, 2);  // closed in the same handler that ran the inner dialog
+    EXPECT_EQ(Registrations(), 0);
+}
+
 TEST_F(ModalDialogTest, AFadingPopupFadesInOverTenFramesThenShowsItsControls) {
     Headless();
     FrameGridImage tiles("tiles40.png", 9, 1);
