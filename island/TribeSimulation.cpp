@@ -327,6 +327,12 @@ bool TribeSimulation::KeepStatistics() {
     stats.maxPopulation = std::max(stats.maxPopulation, population);
     stats.villagersBuried = game_.GraveCount();
 
+    // No store stays negative, also when the tick ends early below.
+    ClampToZero(game_.berries);
+    ClampToZero(game_.crops);
+    ClampToZero(game_.food);
+    if (static_cast<int32_t>(game_.techPoints) < 0) game_.techPoints = 0;
+
     if (population == 0 && stats.gameStartTime != 0) {
         QueueLessonOnce(game_, kLessonTribeLost);
         for (int32_t id = kFirstTutorialText; id <= kLastTutorialText; ++id) game_.messagePending[id] = 0;
@@ -346,10 +352,6 @@ bool TribeSimulation::KeepStatistics() {
         log_.WriteLine("Current food available to eat: %i", game_.food);
         game_.crops = kMostCrops;
     }
-    ClampToZero(game_.berries);
-    ClampToZero(game_.crops);
-    ClampToZero(game_.food);
-    if (static_cast<int32_t>(game_.techPoints) < 0) game_.techPoints = 0;
     return true;
 }
 

@@ -348,11 +348,12 @@ void VillagerManager::StartBuildingJob(int slot) {
                            is(AssignedTask::CleanBeach) || is(AssignedTask::RestoreRuins) ||
                            is(AssignedTask::CarveIdol);
     if (forHut && !otherTask) {
-        const int population = game.Population();
         if (!Done(game, ProjectId::RightHut)) {
             StartBuildingHut(slot, static_cast<int>(ProjectId::RightHut), true);
             return;
         }
+        // Counted only when the first hut stands: the count walks the whole tribe.
+        const int population = game.Population();
         if (population > 12 && !Done(game, ProjectId::TopLeftHut)) {
             StartBuildingHut(slot, static_cast<int>(ProjectId::TopLeftHut), true);
             return;
