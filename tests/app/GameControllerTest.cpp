@@ -5,11 +5,13 @@
 #include "app/GameController.h"
 #include "core/GameState.h"
 #include "core/SoundManager.h"
+#include "core/TextTable.h"
 #include "framework/Display.h"
 #include "framework/InputDispatcher.h"
 #include "framework/InputEvents.h"
 #include "framework/MusicTrack.h"
 #include "framework/SoundEffect.h"
+#include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
 #include "platform/System.h"
 #include "screens/LoadingScreen.h"
@@ -117,6 +119,18 @@ TEST_F(GameControllerTest, ShutdownSavesTheCurrentPlayer) {
     controller->Shutdown();
     EXPECT_EQ(folder.ReadBytes("Ondara2.brc").size(), 43840u);
     EXPECT_FALSE(folder.Exists("Ondara22.brc"));  // no backup at shutdown
+}
+
+TEST_F(GameControllerTest, ShutdownDestroysTheSharedSingletons) {
+    ASSERT_TRUE(controller->Init());
+    gs->SetCurrentScreen(ScreenId::Loading);
+    for (int i = 0; i < 3; ++i) Frame();
+    // The tick keeps references to the tribe and the log: left behind, it would outlive them.
+    TribeSimulation::Instance();
+    controller->Shutdown();
+    EXPECT_FALSE(TribeSimulation::Exists());
+    EXPECT_FALSE(VillagerManager::Exists());
+    EXPECT_FALSE(TextTable::Exists());
 }
 
 }  // namespace
