@@ -521,6 +521,31 @@ TEST_F(ActivityChoiceTest, ChoosersKeepToWhatTheVillageHasAndTheVillagerLikes) {
     EXPECT_TRUE(seen.count("Eating"));
 }
 
+TEST_F(ActivityChoiceTest, CultureIsTriedWhenTheDrawIsAtMostTheCultureScore) {
+    int slot = Place(900, 900);
+    vm.At(slot).buildingSkill = 60;  // skilled enough for the leisure choosers
+    gs.food = 3000;
+    gs.technologyLevels[Technology::Spirituality].level = 0;  // a culture score of 0
+    ASSERT_EQ(gs.CultureScore(), 0);
+    // Acts; no job; chore, curiosity and recreation each held back; then the culture draw,
+    // and the culture chooser's own draws: it goes on and picks the rain dance.
+    const std::vector<Draw> upToCulture = {
+        {100, 66, 99}, {100, 0, 14}, {100, 0, 35}, {100, 0, 30}, {100, 0, 30}};
+    std::vector<Draw> tried = upToCulture;
+    tried.insert(tried.end(), {{100, 0, 0}, {100, 51, 99}, {5, 4, 4}});
+    SeedSoThat(tried);
+    vm.ChooseActivity(slot);
+    EXPECT_EQ(Status(slot), "Rain dancing");
+
+    // A draw of 1 passes the score by: the last pick is a chore or the rain dance's own roll.
+    std::vector<Draw> passed = upToCulture;
+    passed.insert(passed.end(), {{100, 1, 1}, {2, 1, 1}, {100, 0, 50}});
+    SeedSoThat(passed);
+    Decide(slot);
+    EXPECT_TRUE(Idle(slot));
+    EXPECT_EQ(Status(slot), "Nothing");
+}
+
 TEST_F(ActivityChoiceTest, SkilledVillagerOfAHungryVillageWorksForFood) {
     int slot = Place(900, 900);
     vm.At(slot).farmingSkill = 90;

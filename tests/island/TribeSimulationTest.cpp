@@ -247,6 +247,18 @@ TEST_F(TribeSimulationTest, StarvingVillageLosesVillagersAndBuriesThem) {
     EXPECT_EQ(gs.statistics.villagersBuried, 3);
     EXPECT_GE(gs.statistics.maxPopulation, 1);
 
+    // With every grave taken the dead are still buried, without a grave of their own.
+    for (GraveRecord& grave : gs.graves) grave.ageAtDeath = 500;
+    int another = Place(900, 1000);
+    vm.At(another).health = 3;
+    Away(10 * 360);
+    ASSERT_TRUE(vm.At(another).IsCorpse());
+    ASSERT_TRUE(vm.At(buryer).IsAlive());
+    for (int frames = 0; frames < 30 * 600 && vm.FindCorpse() >= 0; ++frames) RunFrames(1);
+    EXPECT_EQ(vm.FindCorpse(), -1);
+    sim.Tick();
+    EXPECT_EQ(gs.statistics.villagersBuried, 50);
+
     const std::string log = Log();
     EXPECT_NE(log.find("took starvation damage. Remaining health: 0"), std::string::npos);
 }
