@@ -529,13 +529,26 @@ TEST_F(TribeSimulationTest, SavedVillageWithAnUnknownSpeedLoadsAtNormalSpeed) {
     std::vector<uint8_t> bytes = folder.ReadBytes("Ondara1.brc");
     const size_t at = sizeof(SaveHeader) + offsetof(PlayerVillage, gameSpeed);
     ASSERT_GT(bytes.size(), at + 4);
-    for (int32_t speed : {0, 1, kGameSpeedStopped, -1}) {
-        SCOPED_TRACE(speed);
-        std::memcpy(&bytes[at], &speed, sizeof speed);
+    struct Case {
+        int32_t saved, loaded;
+    };
+    const Case cases[] = {
+        {0, kNormal},
+        {1, kNormal},
+        {kGameSpeedStopped, kNormal},
+        {-1, kNormal},
+        {INT32_MAX, kNormal},
+        {kHalf, kHalf},
+        {kDouble + kGameSpeedStopped, kDouble + kGameSpeedStopped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.saved);
+        std::memcpy(&bytes[at], &c.saved, sizeof c.saved);
         folder.WriteBytes("Ondara1.brc", bytes);
         ASSERT_TRUE(gs.Load(1));
-        EXPECT_EQ(TribeSimulation::ValidSpeed(gs.gameSpeed), gs.gameSpeed);
+        EXPECT_EQ(gs.gameSpeed, c.loaded);
         Away(3600);
+        EXPECT_EQ(gs.gameSpeed, c.loaded);
     }
 }
 
