@@ -86,7 +86,9 @@ bool ApplicationBase::WriteSave(const void* data, int size, int slot) {
 bool ApplicationBase::ReadSave(void* data, int size, int slot) {
     if (size < 0) return false;
     std::vector<uint8_t> bytes;
-    if (!kit::ReadWholeFile(GetSavePath(slot), bytes)) return false;
+    // Only the header and the record are read: a file that is far too long (a foreign or
+    // hostile one) must not be taken into memory whole.
+    if (!kit::ReadWholeFile(GetSavePath(slot), bytes, 12 + static_cast<size_t>(size))) return false;
     if (bytes.size() < 12 || std::memcmp(bytes.data(), "brcg", 4) != 0) return false;
     if (GetInt32(bytes.data() + 8) != size) return false;
     if (bytes.size() < 12 + static_cast<size_t>(size)) return false;

@@ -21,8 +21,8 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size);
 bool WriteFileAtomic(const std::string& path, const std::vector<const void*>& parts,
                      const std::vector<size_t>& sizes);
 
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out);
+// Reads a whole file, or only its first maxBytes; false when it cannot be opened or read.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes = SIZE_MAX);
 bool FileExists(const std::string& path);
 void RemoveFile(const std::string& path);
 
