@@ -11,6 +11,9 @@ namespace {
 
 // The most age units one absence can add (86400 seconds at double speed).
 constexpr int32_t kMaxCatchUpUnits = 86400 / 60 / static_cast<int32_t>(GameSpeed::Double);
+// An island event can make a villager younger: its processedAge then stays above its age
+// until the age has caught up. No villager comes near a thousand years.
+constexpr int32_t kOldestProcessedAge = 20 * 1000;
 
 template <class E>
 E EnumInRange(int32_t value, int32_t last, E fallback) {
@@ -57,7 +60,8 @@ void Unpack(const SavedVillager& s, Villager& v) {
     v.age = std::max(s.age, 0);
     // The tick simulates one unit at a time from processedAge up to age: a gap no
     // absence can produce would keep it busy for ever.
-    v.processedAge = std::clamp(s.processedAge, std::max(v.age - kMaxCatchUpUnits, 0), v.age);
+    v.processedAge = std::clamp(s.processedAge, std::max(v.age - kMaxCatchUpUnits, 0),
+                                std::max(v.age, kOldestProcessedAge));
     v.gender = s.gender == static_cast<int32_t>(Gender::Female) ? Gender::Female : Gender::Male;
     v.sick = s.sick;
     v.nursingSince = std::clamp(s.nursingSince, 0, v.processedAge);

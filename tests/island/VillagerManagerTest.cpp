@@ -335,6 +335,7 @@ TEST_F(VillagerManagerTest, PackUnpackPackKeepsEveryByte) {
     vm.At(6).health = 0;
     vm.At(7).health = -30;
     vm.At(8).processedAge -= 200;  // still catching up after an absence
+    vm.At(9).age = 250;            // made young again by an island event: processedAge stays ahead
     vm.CreateVillager(kGoldenChildFamily, SkillType::None, 0, Gender::Random, 40);
     // Gaps in the table: the villagers are renumbered from slot 0 in their order.
     vm.At(0).exists = false;
