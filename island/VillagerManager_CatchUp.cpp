@@ -50,8 +50,9 @@ void VillagerManager::ResolveStepsNow(int slot) {
 
     auto mate = [&]() {
         const int fertility = game.technologyLevels[Technology::Fertility].level;
-        // Room for a baby changes only with a conception: counted again after each one.
-        bool room = HasRoomForBaby();
+        // Room for a baby changes only with a conception. The count walks the whole tribe:
+        // it is made when first needed and again after each conception.
+        int room = -1;  // unknown
         for (int pass = 0; pass < 2; ++pass) {
             for (int other = kVillagerSlots - 1; other >= 0; --other) {
                 const Villager& p = villagers[other];
@@ -59,7 +60,10 @@ void VillagerManager::ResolveStepsNow(int slot) {
                 if (!v.IsAlive() || !p.IsAlive() || v.gender == p.gender) continue;
                 if (v.nursingSince != 0 || p.nursingSince != 0 || v.sick != 0 || p.sick != 0) continue;
                 if (game.food < kFoodForBabies && Random(100) > 25) continue;
-                if (pass == 1 && !room) continue;
+                if (pass == 1) {
+                    if (room < 0) room = HasRoomForBaby() ? 1 : 0;
+                    if (room == 0) continue;
+                }
                 if (!PracticeSkill(slot, SkillType::Breeding)) continue;
                 int roll = Random(300);
                 if (roll - 50 * (fertility - 1) > v.breedingSkill) continue;
@@ -73,7 +77,7 @@ void VillagerManager::ResolveStepsNow(int slot) {
                 const SkillType type = pick < 50 ? ownBest : partnerBest;
                 const bool ownIsMother = v.gender == Gender::Female;
                 StartNursing(ownIsMother ? slot : other, ownIsMother ? p.familyId : v.familyId, type, value);
-                room = HasRoomForBaby();
+                room = -1;
             }
         }
     };

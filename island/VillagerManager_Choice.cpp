@@ -352,8 +352,9 @@ void VillagerManager::StartBuildingJob(int slot) {
             StartBuildingHut(slot, static_cast<int>(ProjectId::RightHut), true);
             return;
         }
-        // Counted only when the first hut stands: the count walks the whole tribe.
-        const int population = game.Population();
+        // The count walks the whole tribe: only done when a hut still waits for it.
+        const bool hutsLeft = !Done(game, ProjectId::TopLeftHut) || !Done(game, ProjectId::BottomLeftHut);
+        const int population = hutsLeft ? game.Population() : 0;
         if (population > 12 && !Done(game, ProjectId::TopLeftHut)) {
             StartBuildingHut(slot, static_cast<int>(ProjectId::TopLeftHut), true);
             return;
