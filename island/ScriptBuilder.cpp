@@ -92,4 +92,10 @@ ScriptBuilder& ScriptBuilder::Mate() { return Push(StepOp::Mate, 0, 0, 0, 0); }
 ScriptBuilder& ScriptBuilder::Heal() { return Push(StepOp::Heal, 0, 0, 0, 0); }
 ScriptBuilder& ScriptBuilder::Bury(int corpseSlot) { return Push(StepOp::Bury, 0, 0, 0, corpseSlot); }
 
-void ScriptBuilder::Begin() { tribe_.BeginStep(slot_); }
+void ScriptBuilder::Begin() {
+    if (!VillagerManager::IsSlot(slot_)) return;
+    // A starter may append to a script that is under way: a timed step that has begun holds
+    // its absolute end, and beginning it again would move that end a whole clock ahead.
+    if (HasBegunClock(tribe_.At(slot_).steps[0])) return;
+    tribe_.BeginStep(slot_);
+}

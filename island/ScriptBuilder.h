@@ -70,7 +70,8 @@ public:
     ScriptBuilder& Heal();
     ScriptBuilder& Bury(int corpseSlot);
 
-    // Begins the current step of the script (the starter's last act).
+    // Begins the current step of the script (the starter's last act), unless it is a timed
+    // step that has begun already.
     void Begin();
 
     int Slot() const { return slot_; }

@@ -206,7 +206,7 @@ void VillagerManager::PushStep(int slot, StepOp op, int x, int y, uint32_t secon
         }
     } else if (mode == 2) {
         // A begun timed step holds an absolute end; it is cut short when it comes back.
-        if (steps[0].endTime > 500) steps[0].endTime = 1;
+        if (HasBegunClock(steps[0])) steps[0].endTime = 1;
         std::copy_backward(steps, steps + kStepCount - 1, steps + kStepCount);
         steps[0] = step;
     }

@@ -40,3 +40,8 @@ struct VillagerStep {
 static_assert(sizeof(VillagerStep) == 24);
 
 inline constexpr int kStepCount = 30;
+
+// A timed step, once begun, holds the absolute clock second of its end; a queued step holds
+// its duration of a few seconds, or the marks 0 and 1, all far below this.
+inline constexpr uint32_t kBegunEndAbove = 500;
+inline bool HasBegunClock(const VillagerStep& step) { return step.endTime > kBegunEndAbove; }

@@ -102,6 +102,27 @@ TEST_F(VillagerStepsTest, StepPutInFrontCutsABegunStandShort) {
     EXPECT_EQ(v.steps[0].endTime, Now() + 1);
 }
 
+TEST_F(VillagerStepsTest, StarterAppendingToARunningScriptKeepsTheCurrentStepsEnd) {
+    // A timed step under way keeps its end; the starter's steps follow it.
+    int slot = Place(500, 500);
+    Queue(slot, StepOp::Stand, 0, 0, 3, 0);
+    const uint32_t end = Now() + 3;
+    vm.StartWaiting(slot);
+    const Villager& v = vm.At(slot);
+    EXPECT_EQ(v.steps[0].endTime, end);
+    EXPECT_EQ(v.steps[1].endTime, 30u);
+    RunFrames(4 * 30 + 1);
+    EXPECT_EQ(v.steps[0].op, StepOp::Stand);
+    EXPECT_EQ(v.steps[0].param, 0);  // the wait's stand, begun as the first one ended
+    EXPECT_EQ(v.steps[0].endTime, end + 1 + 30);
+
+    // A step the caller queued without beginning it is begun by the starter.
+    int other = Place(300, 300);
+    vm.PushStep(other, StepOp::WalkTo, 400, 300, 0, 0, 150);
+    vm.StartEmbracing(other);
+    EXPECT_EQ(vm.At(other).velocityX, 150);
+}
+
 TEST_F(VillagerStepsTest, TimedStepQueuedWithoutBeginningIsPoppedWithoutRunning) {
     int slot = Place(500, 500);
     vm.PushStep(slot, StepOp::Wait, 0, 0, 2, 0, 0);
