@@ -69,6 +69,9 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     ASSERT_TRUE(
         WaitUntil([&] { return folder.ReadText("korubi.lock") == std::to_string(first) + "\n"; }, 30));
     ASSERT_TRUE(WaitUntil([&] { return folder.Exists("brcLog.txt"); }, 30));
+    // The splash pictures pass by the game clock (three times four seconds at most); the
+    // second loading step then loads the players and writes the settings.
+    ASSERT_TRUE(WaitUntil([&] { return folder.Exists("Ondara0.brc"); }, 60));
     auto before = Snapshot(folder.Path());
 
     pid_t second = Start(program);
@@ -76,7 +79,7 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     EXPECT_EQ(Snapshot(folder.Path()), before);
 
     // Quitting (SDL turns the signal into the window's quit request) runs the normal
-    // shutdown: the settings are written.
+    // shutdown: the settings are written again, and no player's village (there is none).
     kill(first, SIGTERM);
     EXPECT_EQ(WaitFor(first, 30), 0);
     EXPECT_EQ(folder.ReadBytes("Ondara0.brc").size(), 204u);
