@@ -11,41 +11,14 @@
 #include "framework/InputDispatcher.h"
 #include "platform/NullVideoBackend.h"
 #include "platform/System.h"
+#include "tests/support/EventRecorder.h"
+#include "tests/support/TestApplication.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
 
 using kit::VideoEventType;
 using kit::VirtualKey;
-
-class Recorder : public EventListener {
-public:
-    bool OnMouse(int type, int x, int y) override { return Note("mouse", type, x, y); }
-    bool OnKey(int type, int code, int ch) override { return Note("key", type, code, ch); }
-    bool OnMessage(int id, int param) override { return Note("msg", id, param, 0); }
-    std::vector<std::string> heard;
-
-private:
-    bool Note(const char* slot, int a, int b, int c) {
-        heard.push_back(std::string(slot) + " " + std::to_string(a) + "," + std::to_string(b) + "," +
-                        std::to_string(c));
-        return false;
-    }
-};
-
-class TestGame : public ApplicationBase {
-public:
-    explicit TestGame(bool isWindowed) : windowed(isWindowed) {}
-    const char* GetTitle() override { return "Korubi"; }
-    const char* GetSaveBaseName() override { return "Ondara"; }
-    int GetWidth() override { return 800; }
-    int GetHeight() override { return 600; }
-    int GetBitDepth() override { return 16; }
-    bool IsWindowed() override { return windowed; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-    bool windowed;
-};
 
 class AppWindowTest : public GameTestBase {
 protected:
@@ -100,10 +73,10 @@ TEST(KeyTable, MapsExactlyTheGamesKeys) {
 }
 
 TEST_F(AppWindowTest, WindowEventsBecomeFrameworkEvents) {
-    TestGame game(true);
+    TestApplication game(true);
     AppWindow window(AppWindow::MakeConfig(800, 600));
     ASSERT_FALSE(window.IsExitRequested());
-    Recorder recorder;
+    EventRecorder recorder;
     InputDispatcher::Instance()->AddListener(&recorder, ListenerChannel::All, false);
 
     struct Case {
@@ -168,9 +141,9 @@ TEST_F(AppWindowTest, WindowEventsBecomeFrameworkEvents) {
 }
 
 TEST_F(AppWindowTest, ActivationReachesTheControllerBehindAModalBarrier) {
-    TestGame game(true);
+    TestApplication game(true);
     AppWindow window(AppWindow::MakeConfig(800, 600));
-    Recorder controller, dialog;
+    EventRecorder controller, dialog;
     InputDispatcher::Instance()->AddListener(&controller, ListenerChannel::Messages, false);
     InputDispatcher::Instance()->AddListener(&dialog, ListenerChannel::All, false);
     InputDispatcher::Instance()->SetBarrier(&dialog);
@@ -205,7 +178,7 @@ TEST_F(AppWindowTest, TheGamesWindowConfiguration) {
             folder.WriteText("brc.ini", tc.ini);
         else
             kit::RemoveFile(folder.File("brc.ini"));
-        TestGame game(tc.windowed);
+        TestApplication game(tc.windowed);
         const WindowConfig c = AppWindow::MakeConfig(800, 600);
         EXPECT_EQ(c.displayFlags, tc.flags) << (tc.ini ? tc.ini : "no file");
         EXPECT_STREQ(c.title, "Korubi");

@@ -8,21 +8,10 @@
 #include "framework/Rect.h"
 #include "platform/RandomGenerator.h"
 #include "platform/System.h"
+#include "tests/support/TestApplication.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
-
-class TestApp : public ApplicationBase {
-public:
-    const char* GetTitle() override { return "Test"; }
-    const char* GetSaveBaseName() override { return "Ondara"; }
-    int GetWidth() override { return 800; }
-    int GetHeight() override { return 600; }
-    int GetBitDepth() override { return 16; }
-    bool IsWindowed() override { return true; }
-    bool Load(int) override { return false; }
-    bool Save(int) override { return false; }
-};
 
 std::vector<uint8_t> Header(const char* magic, int32_t origin, int32_t size) {
     std::vector<uint8_t> b(magic, magic + 4);
@@ -33,7 +22,7 @@ std::vector<uint8_t> Header(const char* magic, int32_t origin, int32_t size) {
 
 class ApplicationBaseTest : public GameTestBase {
 protected:
-    TestApp app;
+    TestApplication app;
 };
 
 TEST_F(ApplicationBaseTest, WritesHeaderAndRecord) {
@@ -65,7 +54,13 @@ TEST_F(ApplicationBaseTest, ReadsOnlyWellFormedFiles) {
     };
     const Case cases[] = {
         {"good", withBody(Header("brcg", 1000, 192), 192), true},
-        {"trailing bytes are ignored", [&] { auto b = withBody(Header("brcg", 1000, 192), 192); b.push_back(1); return b; }(), true},
+        {"trailing bytes are ignored",
+         [&] {
+             auto b = withBody(Header("brcg", 1000, 192), 192);
+             b.push_back(1);
+             return b;
+         }(),
+         true},
         {"wrong magic", withBody(Header("brcx", 1000, 192), 192), false},
         {"wrong length field", withBody(Header("brcg", 1000, 43828), 192), false},
         {"short record", withBody(Header("brcg", 1000, 192), 191), false},
@@ -133,7 +128,7 @@ TEST_F(ApplicationBaseTest, GameClockStaysRightPast2038) {
 
 TEST_F(ApplicationBaseTest, ConstructionTakesTheClockOrigin) {
     time.clock.wallSeconds = 123456;
-    TestApp second;
+    TestApplication second;
     EXPECT_EQ(ApplicationBase::Header().clockOrigin, 123456);
     EXPECT_EQ(ApplicationBase::Get(), &second);
 }
@@ -158,7 +153,7 @@ TEST_F(AssetProbeTest, FirstRequestDecidesTheFolder) {
             f.MakeFolder("images");
             f.WriteText("images/first.png", "x");
         }
-        TestApp app;
+        TestApplication app;
         app.GetImagePath("first.png");
         EXPECT_EQ(std::string(app.GetImagePath("a.png")), f.Path() + c.expectedImage);
         EXPECT_EQ(std::string(app.GetSoundPath("s.wav")), f.Path() + c.expectedSound);
@@ -173,7 +168,7 @@ TEST_F(AssetProbeTest, LongProgramFolderIsNoProblem) {
     std::string deep = std::string(100, 'a') + "/" + std::string(100, 'b') + "/" + std::string(100, 'c');
     folder.MakeFolder(deep);
     kit::SetProgramFolder(folder.Path() + deep);
-    TestApp app;
+    TestApplication app;
     EXPECT_EQ(std::string(app.GetSavePath(1)), folder.Path() + deep + "/Ondara1.brc");
     EXPECT_EQ(std::string(ExePath("brcLog.txt")), folder.Path() + deep + "/brcLog.txt");
     kit::SetProgramFolder(folder.Path());
@@ -191,8 +186,8 @@ TEST_F(SettingsFileTest, ReadsIntegerKeysOfSectionBrc) {
         int expected;
     };
     const Case cases[] = {
-        {"FullScreen", 0, 1},  {"fullscreen", 0, 1}, {"UseVsync", 0, -3}, {"ForceWindowed", 0, 12},
-        {"Bad", 5, 0},         {"Missing", 4, 4},
+        {"FullScreen", 0, 1},     {"fullscreen", 0, 1}, {"UseVsync", 0, -3},
+        {"ForceWindowed", 0, 12}, {"Bad", 5, 0},        {"Missing", 4, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -229,8 +224,14 @@ TEST(RectTest, ContainsAllFourEdges) {
     Rect r(10, 20, 30, 40);
     EXPECT_EQ(r.GetWidth(), 20);
     EXPECT_EQ(r.GetHeight(), 20);
-    for (auto [x, y, in] : {std::tuple{10, 20, true}, {30, 40, true}, {10, 40, true}, {30, 20, true},
-                            {9, 20, false}, {31, 40, false}, {20, 19, false}, {20, 41, false}})
+    for (auto [x, y, in] : {std::tuple{10, 20, true},
+                            {30, 40, true},
+                            {10, 40, true},
+                            {30, 20, true},
+                            {9, 20, false},
+                            {31, 40, false},
+                            {20, 19, false},
+                            {20, 41, false}})
         EXPECT_EQ(r.Contains(x, y), in) << x << "," << y;
 }
 

@@ -14,24 +14,10 @@
 #include "framework/InputDispatcher.h"
 #include "framework/SystemTime.h"
 #include "platform/sdl/SdlVideoBackend.h"
+#include "tests/support/EventRecorder.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
-
-class Recorder : public EventListener {
-public:
-    bool OnMouse(int type, int x, int y) override { return Note("mouse", type, x, y); }
-    bool OnKey(int type, int code, int ch) override { return Note("key", type, code, ch); }
-    bool OnMessage(int id, int param) override { return Note("msg", id, param, 0); }
-    std::vector<std::string> heard;
-
-private:
-    bool Note(const char* slot, int a, int b, int c) {
-        heard.push_back(std::string(slot) + " " + std::to_string(a) + "," + std::to_string(b) + "," +
-                        std::to_string(c));
-        return false;
-    }
-};
 
 WindowConfig GameConfig() {
     WindowConfig c;
@@ -109,7 +95,7 @@ protected:
 
     kit::SdlVideoBackend backend;
     AppWindow* window = nullptr;
-    Recorder recorder;
+    EventRecorder recorder;
 };
 
 TEST_F(SdlWindowTest, OpensTheGamesWindowAndRunsFrames) {
