@@ -121,6 +121,16 @@ TEST_F(VillagerStepsTest, StarterAppendingToARunningScriptKeepsTheCurrentStepsEn
     vm.PushStep(other, StepOp::WalkTo, 400, 300, 0, 0, 150);
     vm.StartEmbracing(other);
     EXPECT_EQ(vm.At(other).velocityX, 150);
+
+    // A starter's step put in front of a running stand is begun; the stand is cut short.
+    int buryer = Place(700, 300);
+    int corpse = Place(900, 300);
+    vm.At(corpse).health = 0;
+    Queue(buryer, StepOp::Stand, 0, 0, 10, 0);
+    vm.StartBuryingDead(buryer, corpse);
+    EXPECT_EQ(vm.At(buryer).steps[0].op, StepOp::WalkTo);
+    EXPECT_GT(vm.At(buryer).velocityX, 0);
+    EXPECT_EQ(vm.At(buryer).steps[1].endTime, 1u);
 }
 
 TEST_F(VillagerStepsTest, TimedStepQueuedWithoutBeginningIsPoppedWithoutRunning) {
