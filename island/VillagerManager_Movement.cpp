@@ -24,6 +24,8 @@ constexpr int32_t kSwimSpeed = 20;
 constexpr int kMaxDetours = 16;      // this one clears the script
 constexpr int32_t kReaimAfter = 10;  // frames between re-aims of a walk
 constexpr int32_t kArrivalSlack = 2;
+// How far inside the walking bounds a target moved in from outside them ends.
+constexpr int32_t kBoundMargin = 5;
 
 bool IsObstacle(MapSpot spot) {
     const int32_t code = static_cast<int32_t>(spot);
@@ -86,8 +88,10 @@ int32_t Clamp(int32_t value, int32_t low, int32_t high) {
 void MakeReachable(const RegionMap& map, int32_t& tx, int32_t& ty) {
     const int32_t minX = kMinX + kFeetDx, maxX = kMaxX + kFeetDx;
     const int32_t minY = kMinY + kFeetDy, maxY = kMaxY + kFeetDy;
-    tx = Clamp(tx, minX, maxX);
-    ty = Clamp(ty, minY, maxY);
+    // A target brought in from past a bound stops a few pixels short of it: a fast walker
+    // overshoots its last column by a pixel, and crossing the bound clears the script.
+    tx = tx > maxX ? maxX - kBoundMargin : (tx < minX ? minX + kBoundMargin : tx);
+    ty = ty > maxY ? maxY - kBoundMargin : (ty < minY ? minY + kBoundMargin : ty);
     if (!IsObstacleAt(map, tx, ty)) return;
 
     const int32_t cx = tx / RegionMap::kCellSize;

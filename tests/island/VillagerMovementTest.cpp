@@ -160,11 +160,12 @@ TEST_F(VillagerMovementTest, UnreachableTargetBecomesTheNearestReachablePoint) {
         int targetX, targetY;
         int maxDistance;
     };
+    // A target brought in from past a bound ends 5 pixels inside it.
     const Case cases[] = {
         {"inside a rock", 650, 650, 55},
-        {"past the east bound", 1640, 900, 81},
-        {"past the north bound", 800, 20, 47},
-        {"past the south bound, in the corner", 1660, 1675, 120},
+        {"past the east bound", 1640, 900, 81 + 5},
+        {"past the north bound", 800, 20, 47 + 5},
+        {"past the south bound, in the corner", 1660, 1675, 120 + 10},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);
