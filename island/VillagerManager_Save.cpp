@@ -9,6 +9,11 @@
 
 namespace {
 
+// A skill is given without a clamp, and a villager made after the school was founded gains
+// up to 6 more on top: a full skill can stand at 106 and must survive a save.
+constexpr int32_t kMaxLoadedSkill = 106;
+
+
 // The most age units one absence can add (86400 seconds at double speed).
 constexpr int32_t kMaxCatchUpUnits = 86400 / 60 / static_cast<int32_t>(GameSpeed::Double);
 // An island event can make a villager younger: its processedAge then stays above its age
@@ -81,11 +86,11 @@ void Unpack(const SavedVillager& s, Villager& v) {
             s.dislikes[i] >= kNoTaste && s.dislikes[i] < kTasteWordCount ? s.dislikes[i] : kNoTaste;
     }
     v.assignedTask = EnumInRange(s.assignedTask, kAssignedTaskLast, AssignedTask::None);
-    v.breedingSkill = std::clamp(s.breedingSkill, 0, 100);
-    v.buildingSkill = std::clamp(s.buildingSkill, 0, 100);
-    v.farmingSkill = std::clamp(s.farmingSkill, 0, 100);
-    v.healingSkill = std::clamp(s.healingSkill, 0, 100);
-    v.researchSkill = std::clamp(s.researchSkill, 0, 100);
+    v.breedingSkill = std::clamp(s.breedingSkill, 0, kMaxLoadedSkill);
+    v.buildingSkill = std::clamp(s.buildingSkill, 0, kMaxLoadedSkill);
+    v.farmingSkill = std::clamp(s.farmingSkill, 0, kMaxLoadedSkill);
+    v.healingSkill = std::clamp(s.healingSkill, 0, kMaxLoadedSkill);
+    v.researchSkill = std::clamp(s.researchSkill, 0, kMaxLoadedSkill);
     v.preferredJob = EnumInRange(s.preferredJob, kSkillTypeLast, SkillType::None);
 }
 

@@ -336,6 +336,7 @@ TEST_F(VillagerManagerTest, PackUnpackPackKeepsEveryByte) {
     vm.At(7).health = -30;
     vm.At(8).processedAge -= 200;  // still catching up after an absence
     vm.At(9).age = 250;            // made young again by an island event: processedAge stays ahead
+    vm.At(9).farmingSkill = 106;   // a full skill with the school's bonus on top
     vm.CreateVillager(kGoldenChildFamily, SkillType::None, 0, Gender::Random, 40);
     // Gaps in the table: the villagers are renumbered from slot 0 in their order.
     vm.At(0).exists = false;
@@ -404,7 +405,7 @@ TEST_F(VillagerManagerTest, AHostileRecordLoadsIntoAValidTribe) {
         for (SkillType t : {SkillType::Farming, SkillType::Breeding, SkillType::Research, SkillType::Building,
                             SkillType::Healing}) {
             EXPECT_GE(*v.Skill(t), 0);
-            EXPECT_LE(*v.Skill(t), 100);
+            EXPECT_LE(*v.Skill(t), 106);
         }
         char text[200];
         vm.LikesText(slot, text, sizeof text);
