@@ -8,8 +8,10 @@
 #include "core/GameTypes.h"
 #include "core/PlayerVillage.h"
 #include "core/ScreenId.h"
+#include "core/TextId.h"
 #include "framework/ApplicationBase.h"
 
+class Screen;
 class VillagerManager;
 
 inline constexpr int kPlayerSlots = 5;        // profile slots 1..5
@@ -51,6 +53,11 @@ public:
     bool QueueMessage(int32_t textId, int32_t screenId) {
         return QueueMessage(textId, static_cast<ScreenId>(screenId));
     }
+    // Shows one tutorial text in the tip box, modally over the background screen (drawn,
+    // not updated), and returns once the player has confirmed it. Texts that point at
+    // something of the village view turn its camera there first; a lesson's done text
+    // queues the instruction of the next lesson not yet learned.
+    void ShowMessage(TextId textId, Screen* background);
 
     int TechnologyTotal() const;
     int CultureScore() const;
