@@ -9,6 +9,7 @@
 #include "framework/WindowShell.h"
 #include "platform/NullVideoBackend.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowFixtures.h"
 
 namespace {
 
@@ -47,20 +48,6 @@ private:
         return 0;
     }
 };
-
-WindowConfig GameConfig() {
-    WindowConfig c;
-    c.instance = ProgramInstance();
-    c.title = "Korubi";
-    c.frameRate = 30;
-    c.displayFlags = kit::DisplaySystemMemory | kit::DisplayWindowed;
-    c.orientation = kit::OrientationNormal;
-    c.width = 800;
-    c.height = 600;
-    c.iconId = ProgramIconId;
-    c.windowStyle = WindowStyleDialogFrame;
-    return c;
-}
 
 class WindowShellTest : public GameTestBase {
 protected:

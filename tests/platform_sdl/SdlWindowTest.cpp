@@ -16,22 +16,9 @@
 #include "platform/sdl/SdlVideoBackend.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WindowFixtures.h"
 
 namespace {
-
-WindowConfig GameConfig() {
-    WindowConfig c;
-    c.instance = ProgramInstance();
-    c.title = "Korubi";
-    c.frameRate = 30;
-    c.displayFlags = kit::DisplaySystemMemory | kit::DisplayWindowed;
-    c.orientation = kit::OrientationNormal;
-    c.width = 800;
-    c.height = 600;
-    c.iconId = ProgramIconId;
-    c.windowStyle = WindowStyleDialogFrame;
-    return c;
-}
 
 class SdlWindowTest : public GameTestBase {
 protected:
