@@ -5,6 +5,8 @@
 #include "core/GameState.h"
 #include "framework/Display.h"
 #include "framework/FrameGridImage.h"
+#include "framework/TextAlign.h"
+#include "framework/TextField.h"
 #include "screens/ProgressBar.h"
 
 LoadingScreen::LoadingScreen()
@@ -15,7 +17,11 @@ LoadingScreen::LoadingScreen()
       gameLogo_(new FrameGridImage("logo1.png", 1, 1)),
       makerLogo_(new FrameGridImage("brcLogo.png", 1, 1)),
       editionLogo1_(new FrameGridImage("edition_logo1.png", 1, 1)),
-      editionLogo2_(new FrameGridImage("edition_logo2.png", 1, 1)) {}
+      editionLogo2_(new FrameGridImage("edition_logo2.png", 1, 1)),
+      label_(new TextField(this, 400, 550, "Loading...", TextAlign::Center, nullptr)) {
+    label_->SetColors(Color(34, 34, 34, 255), kColorTransparent);
+    AddChild(label_);
+}
 
 LoadingScreen::~LoadingScreen() {
     delete background_;
@@ -23,6 +29,8 @@ LoadingScreen::~LoadingScreen() {
     delete makerLogo_;
     delete editionLogo1_;
     delete editionLogo2_;
+    RemoveChild(label_);
+    delete label_;
 }
 
 void LoadingScreen::OnUpdate() {
@@ -43,5 +51,6 @@ void LoadingScreen::OnDraw() {
     display_->DrawImage(makerLogo_, 47, 400);
     display_->DrawImage(editionLogo1_, 596, 400);
     display_->DrawImage(editionLogo2_, 270, 279);
-    display_->DrawStringCentered("Loading...", 400, 550, Color(34, 34, 34, 255), nullptr);
+    // The label is drawn here and, as a child of the screen, once more after this.
+    label_->Draw();
 }

@@ -8,6 +8,7 @@
 class FrameGridImage;
 class GameState;
 class ProgressBar;
+class TextField;
 
 class LoadingScreen : public Screen {
 public:
@@ -33,4 +34,5 @@ private:
     FrameGridImage* editionLogo1_;
     FrameGridImage* editionLogo2_;
     int32_t progress_ = 0;
+    TextField* label_;
 };
