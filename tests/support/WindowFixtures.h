@@ -1,8 +1,7 @@
 // WindowFixtures.h: the window configuration the game opens with, for tests of the shell.
 #pragma once
-#include "framework/AppWindow.h"
 #include "framework/WindowConfig.h"
-#include "platform/ProgramIcon.h"
+#include "platform/VideoBackend.h"
 
 inline WindowConfig GameConfig() {
     WindowConfig c;
