@@ -62,9 +62,9 @@ bool HttpSession::StartGet(const std::string& host, int port, const std::string&
     body_.clear();
     error_.clear();
     readPos_ = 0;
-    timeouts_ = GetHttpTimeouts();
-    std::string url = "http://" + host + ":" + std::to_string(port) + pathAndQuery;
-    worker_ = std::thread(&HttpSession::Run, this, std::move(url));
+    Request request{"http://" + host + ":" + std::to_string(port) + pathAndQuery,
+                    userAgent_, proxy_, user_, password_, GetHttpTimeouts()};
+    worker_ = std::thread(&HttpSession::Run, this, std::move(request));
     return true;
 }
 
@@ -105,27 +105,27 @@ size_t HttpSession::OnBody(char* data, size_t size, size_t count, void* self) {
     return n;
 }
 
-void HttpSession::Run(std::string url) {
+void HttpSession::Run(Request request) {
     CURL* easy = curl_easy_init();
     CURLM* multi = easy ? curl_multi_init() : nullptr;
     bool ok = false;
     if (easy && multi) {
         char errorBuffer[CURL_ERROR_SIZE] = {};
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http");
         curl_easy_setopt(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_0));
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, userAgent_.c_str());
+        curl_easy_setopt(easy, CURLOPT_USERAGENT, request.userAgent.c_str());
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, timeouts_.connectMs);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeouts_.totalMs);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, request.timeouts.connectMs);
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, request.timeouts.totalMs);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpSession::OnBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
-        if (!proxy_.empty()) curl_easy_setopt(easy, CURLOPT_PROXY, proxy_.c_str());
-        if (!user_.empty()) curl_easy_setopt(easy, CURLOPT_USERNAME, user_.c_str());
-        if (!password_.empty()) curl_easy_setopt(easy, CURLOPT_PASSWORD, password_.c_str());
+        if (!request.proxy.empty()) curl_easy_setopt(easy, CURLOPT_PROXY, request.proxy.c_str());
+        if (!request.user.empty()) curl_easy_setopt(easy, CURLOPT_USERNAME, request.user.c_str());
+        if (!request.password.empty()) curl_easy_setopt(easy, CURLOPT_PASSWORD, request.password.c_str());
         curl_multi_add_handle(multi, easy);
         {
             std::lock_guard<std::mutex> lock(multiMutex_);

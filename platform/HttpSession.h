@@ -51,14 +51,22 @@ public:
     std::string ErrorText() const;
 
 private:
-    void Run(std::string url);
+    // What one transfer is set up with, copied for the worker when it starts.
+    struct Request {
+        std::string url;
+        std::string userAgent;
+        std::string proxy;
+        std::string user;
+        std::string password;
+        HttpTimeouts timeouts;
+    };
+    void Run(Request request);
     static size_t OnBody(char* data, size_t size, size_t count, void* self);
 
     std::string userAgent_;
     std::string proxy_;
     std::string user_;
     std::string password_;
-    HttpTimeouts timeouts_;
 
     std::thread worker_;
     void* multi_ = nullptr;  // CURLM*, lives while the worker runs

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <functional>
@@ -15,7 +16,7 @@
 #include "framework/LogFile.h"
 #include "platform/HttpSession.h"
 #include "screens/ScoreClientImpl.h"
-#include "tests/screens/ScoreService.h"
+#include "tests/support/ScoreService.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -286,6 +287,49 @@ TEST_F(ScoreServiceTest, ServiceWithItsOwnKeyTakesClientsWithThatKey) {
     ScoreClient client;
     EXPECT_TRUE(UploadVillage(client, "Ayla", 1, 1));
     EXPECT_NE(client.LastRecord(), nullptr);
+}
+
+// One HTTP/1.0 GET with the game's user agent and no cookies; the body decides, not the
+// status; a redirect is not followed; a body past 64 KiB fails.
+TEST_F(ScoreClientTest, TheRequestIsAPlainGetAndOnlyTheBodyCounts) {
+    const std::string record = Record("Ann", Values(1));
+    OneShotServer server("HTTP/1.0 500 Internal Server Error\r\nSet-Cookie: a=b\r\n\r\n; success\n; highscores\n" +
+                         record + "\n");
+    WriteScoreSettings(folder.Path(), "ScoreServer=127.0.0.1:" + std::to_string(server.port) + "\n");
+    ScoreClient client;
+    EXPECT_TRUE(UploadVillage(client, "Ayla", 1, 1));
+    ASSERT_NE(client.LastRecord(), nullptr);
+    EXPECT_EQ(client.LastRecord()->Value(14), 14);
+    const std::string& request = server.Request();
+    EXPECT_EQ(request.rfind("GET /scoresKR.php?game=7301&name=Ayla&score=1000&", 0), 0u) << request;
+    EXPECT_NE(request.find(" HTTP/1.0\r\n"), std::string::npos);
+    EXPECT_NE(request.find("\r\nUser-Agent: GameWebBrowser\r\n"), std::string::npos);
+    EXPECT_NE(request.find("\r\nHost: 127.0.0.1:" + std::to_string(server.port) + "\r\n"), std::string::npos);
+    EXPECT_EQ(request.find("Cookie"), std::string::npos);
+}
+
+TEST_F(ScoreClientTest, ARedirectIsNotFollowed) {
+    SilentServer elsewhere;
+    OneShotServer server("HTTP/1.0 302 Found\r\nLocation: http://127.0.0.1:" + std::to_string(elsewhere.port) +
+                         "/scoresKR.php\r\n\r\n; moved\n");
+    WriteScoreSettings(folder.Path(), "ScoreServer=127.0.0.1:" + std::to_string(server.port) + "\n");
+    ScoreClient client;
+    EXPECT_FALSE(UploadVillage(client, "Ayla", 1, 1));
+    EXPECT_STREQ(client.ResponseText(), "; moved");
+    EXPECT_FALSE(elsewhere.HasPendingConnection());
+}
+
+TEST_F(ScoreClientTest, ABodyPast64KiBFails) {
+    for (const size_t size : {size_t{64 * 1024}, size_t{64 * 1024 + 1}}) {
+        SCOPED_TRACE(size);
+        std::string body = "; success\n";
+        while (body.size() < size) body += std::string(std::min<size_t>(99, size - body.size() - 1), 'p') + "\n";
+        ASSERT_EQ(body.size(), size);
+        OneShotServer server("HTTP/1.0 200 OK\r\n\r\n" + body);
+        WriteScoreSettings(folder.Path(), "ScoreServer=127.0.0.1:" + std::to_string(server.port) + "\n");
+        ScoreClient client;
+        EXPECT_EQ(UploadVillage(client, "Ayla", 1, 1), size == 64 * 1024);
+    }
 }
 
 TEST_F(ScoreClientTest, AClosedPortFailsAtOnce) {

@@ -22,7 +22,7 @@
 #include "screens/NoticeBanner.h"
 #include "screens/NoticeBannerImpl.h"
 #include "tests/screens/DialogFixture.h"
-#include "tests/screens/ScoreService.h"
+#include "tests/support/ScoreService.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // ScoreService.cpp: the child process, the closed port and the silent socket.
-#include "tests/screens/ScoreService.h"
+#include "tests/support/ScoreService.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -113,6 +113,42 @@ SilentServer::~SilentServer() {
 bool SilentServer::HasPendingConnection() const {
     pollfd waiting{fd, POLLIN, 0};
     return fd >= 0 && ::poll(&waiting, 1, 0) > 0;
+}
+
+OneShotServer::OneShotServer(std::string answer) : reply(std::move(answer)) {
+    fd = BoundLoopbackSocket(port);
+    if (fd < 0 || ::listen(fd, 1) != 0) return;
+    worker = std::thread([this] {
+        pollfd waiting{fd, POLLIN, 0};
+        if (::poll(&waiting, 1, 20000) <= 0) return;
+        const int peer = ::accept4(fd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (peer < 0) return;
+        std::string head;
+        pollfd reading{peer, POLLIN, 0};
+        while (head.find("\r\n\r\n") == std::string::npos && ::poll(&reading, 1, 20000) > 0) {
+            char buffer[1024];
+            const ssize_t n = ::read(peer, buffer, sizeof buffer);
+            if (n <= 0) break;
+            head.append(buffer, static_cast<size_t>(n));
+        }
+        request = head;
+        for (size_t sent = 0; sent < reply.size();) {
+            const ssize_t n = ::send(peer, reply.data() + sent, reply.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) break;
+            sent += static_cast<size_t>(n);
+        }
+        ::close(peer);
+    });
+}
+
+OneShotServer::~OneShotServer() {
+    if (worker.joinable()) worker.join();
+    if (fd >= 0) ::close(fd);
+}
+
+const std::string& OneShotServer::Request() {
+    if (worker.joinable()) worker.join();
+    return request;
 }
 
 NoProxyScope::NoProxyScope() {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <string>
+#include <thread>
 
 // tools/score_server.py on 127.0.0.1 on a free port, with its database in a folder.
 class ScoreService {
@@ -41,6 +42,25 @@ public:
 
 private:
     int fd = -1;
+};
+
+// A loopback server for one request: it keeps the request's head and answers with the
+// bytes given, then closes.
+class OneShotServer {
+public:
+    explicit OneShotServer(std::string reply);
+    ~OneShotServer();
+    OneShotServer(const OneShotServer&) = delete;
+    OneShotServer& operator=(const OneShotServer&) = delete;
+    // Waits for the exchange to end; the request line and headers as they came.
+    const std::string& Request();
+    int port = 0;
+
+private:
+    int fd = -1;
+    std::string reply;
+    std::string request;
+    std::thread worker;
 };
 
 // Clears the proxy variables of the environment for its lifetime, so loopback requests
