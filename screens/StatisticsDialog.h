@@ -24,6 +24,8 @@ public:
     explicit StatisticsDialog(int style);
     // Ends an upload still running, then deletes the frame tiles.
     ~StatisticsDialog() override;
+    StatisticsDialog(const StatisticsDialog&) = delete;
+    StatisticsDialog& operator=(const StatisticsDialog&) = delete;
 
     // Escape and Enter act as OK.
     bool OnKey(int type, int code, int ch) override;
