@@ -36,6 +36,8 @@ public:
     // Starts GET http://host:port/path on the worker thread. False when a transfer is
     // already under way or the request cannot be set up; nothing is sent then.
     bool StartGet(const std::string& host, int port, const std::string& pathAndQuery);
+    // True once a transfer has been started.
+    bool IsStarted() const { return started_; }
     // True once the started transfer has ended (well or not); false when none was started.
     bool IsFinished() const;
     // Blocks until the started transfer has ended.

@@ -19,6 +19,7 @@ HttpClient::~HttpClient() { CloseHandles(); }
 
 bool HttpClient::OpenSession(const char* agent) {
     if (session) CloseHandles();
+    lastError.clear();
     session = std::make_unique<kit::HttpSession>(agent ? agent : "");
     if (!proxy.empty()) session->SetProxy(proxy);
     return session != nullptr;
@@ -46,6 +47,8 @@ bool HttpClient::SendGet(const char* url, const char* query) {
 }
 
 bool HttpClient::IsReplyReady() const { return session && session->IsFinished(); }
+
+bool HttpClient::IsRequestRunning() const { return session && session->IsStarted() && !session->IsFinished(); }
 
 int HttpClient::ReadChunk(char* buffer, int size) {
     if (!session || !buffer || size <= 0) return 0;
@@ -84,6 +87,12 @@ bool HttpClient::SplitHostPort(const std::string& address, std::string& host, in
     host = address.substr(0, colon);
     port = kDefaultPort;
     if (host.empty()) return false;
+    // Nothing that could change what the address means: no user part, no path, no blanks.
+    for (char c : host) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '.' || c == '-';
+        if (!plain) return false;
+    }
     if (colon == std::string::npos) return true;
     const std::string digits = address.substr(colon + 1);
     if (digits.empty() || digits.size() > 5) return false;

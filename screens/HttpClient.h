@@ -24,6 +24,8 @@ public:
     bool SendGet(const char* url, const char* query);
     // True when the started request has ended (a reply, a failure or an abort).
     bool IsReplyReady() const;
+    // True from a started request until it ends.
+    bool IsRequestRunning() const;
     // Waits for the request to end, then copies up to size bytes of the body onward from
     // the last read: the count copied, 0 at the end, after a failure or without a request.
     int ReadChunk(char* buffer, int size);
@@ -35,7 +37,8 @@ public:
     // Drops a leading "http://"; host = the text up to the first '/' or line break, path
     // = "/" and the rest up to a line break; with no host both are empty.
     static void SplitUrl(const char* url, std::string& host, std::string& path);
-    // Splits "host" or "host:port"; false for an empty host or a port outside 1..65535.
+    // Splits "host" or "host:port"; false for an empty host, a host of anything but ASCII
+    // letters, digits, '.' and '-', or a port outside 1..65535.
     static bool SplitHostPort(const std::string& address, std::string& host, int& port);
 
     // Empty or null clears it.

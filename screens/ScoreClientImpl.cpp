@@ -36,17 +36,9 @@ ScoreClientImpl::ScoreClientImpl() {
 ScoreClientImpl::~ScoreClientImpl() = default;
 
 bool ScoreClientImpl::IsValidServerAddress(const std::string& value) {
-    const size_t colon = value.find(':');
-    const std::string host = value.substr(0, colon);
-    if (host.empty()) return false;
-    for (char c : host) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                        c == '.' || c == '-';
-        if (!ok) return false;
-    }
-    std::string parsedHost;
+    std::string host;
     int port = 0;
-    return HttpClient::SplitHostPort(value, parsedHost, port);
+    return HttpClient::SplitHostPort(value, host, port);
 }
 
 ScoreServerSettings ScoreClientImpl::ReadSettings() {
@@ -157,6 +149,7 @@ bool ScoreClientImpl::BeginUpload(const char* name, int score, int hoursPlayed, 
                                   int peakPopulation, int villagersBuried, int oldestVillager,
                                   int eventsSeen, int twinsBorn, int tripletsBorn, int gameStartTime,
                                   int version, int puzzlesSolved) {
+    if (IsRequestRunning()) return false;  // one transfer at a time
     responseText[0] = '\0';
     char digest[kDigestLength + 1];
     // Without a digest the server would refuse the request anyway: send nothing.

@@ -361,7 +361,7 @@ TEST_F(ScoreClientTest, ASilentServerFailsWithinTheTimeOutsWhileTheCallerGoesOn)
     EXPECT_EQ(client.LastRecord(), nullptr);
 }
 
-TEST_F(ScoreClientTest, AnAbortEndsARunningTransferAtOnce) {
+TEST_F(ScoreClientTest, AnAbortEndsARunningTransferAtOnceAndASecondWaitsItsTurn) {
     kit::SetHttpTimeouts(kit::HttpTimeouts{20000, 60000});
     SilentServer silent;
     WriteScoreSettings(folder.Path(), "ScoreServer=127.0.0.1:" + std::to_string(silent.port) + "\n");
@@ -369,6 +369,7 @@ TEST_F(ScoreClientTest, AnAbortEndsARunningTransferAtOnce) {
         ScoreClient client;
         ASSERT_TRUE(BeginVillage(client));
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(BeginVillage(client));  // one transfer at a time: the first goes on
         EXPECT_FALSE(client.IsReplyReady());
         const auto start = std::chrono::steady_clock::now();
         client.Abort();
