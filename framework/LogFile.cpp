@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -48,16 +49,20 @@ void LogFileImpl::WriteLineV(const char* format, va_list args) {
         line += stamp;
         line += ": ";
     }
-    size_t head = line.size();
+    // Formatted straight into the kept buffer; only a line longer than any before is
+    // formatted a second time.
+    const size_t head = line.size();
+    line.resize(std::max<size_t>(line.capacity(), head + 256));
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(nullptr, 0, format, copy);
+    int n = std::vsnprintf(&line[head], line.size() - head, format, copy);
     va_end(copy);
-    if (n > 0) {
+    if (n < 0) n = 0;
+    if (head + static_cast<size_t>(n) >= line.size()) {
         line.resize(head + static_cast<size_t>(n) + 1);
         std::vsnprintf(&line[head], static_cast<size_t>(n) + 1, format, args);
-        line.resize(head + static_cast<size_t>(n));
     }
+    line.resize(head + static_cast<size_t>(n));
     line += '\n';
     const char* p = line.data();
     size_t left = line.size();
