@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/GameState.h"
@@ -41,6 +42,9 @@ public:
     void OnUpdate() override {
         ++updates;
         if (uploadPending) uploadFrame = updates;
+        // A transfer takes real time while the fake clock lets frames run free: pace them,
+        // so that the fixtures' frame limits stand for seconds of network time.
+        if (client) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         if (onUpdate) onUpdate(updates);
         if (updates == kFrameLimit) {
             ADD_FAILURE() << "the statistics dialog did not end";
