@@ -25,6 +25,7 @@
 #include "screens/IntroQuestionScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/NoticeBanner.h"
 #include "screens/ProgressBar.h"
 #include "screens/SplashScreen.h"
@@ -152,6 +153,7 @@ void GameController::RunLoadingStep() {
             gameState->RefreshPlayers();
             soundManager->SetMusicVolume(gameState->musicVolume);
             soundManager->SetEffectsVolume(gameState->effectsVolume);
+            mainMenuScreen = new MainMenuScreen();
             break;
         case 4:
             helpScreen = new HelpScreen();
@@ -161,9 +163,8 @@ void GameController::RunLoadingStep() {
             RegionMap::Instance()->Rebuild();
             break;
         default:
-            // Steps 1 and 3 to 6 also build the village view, the main menu, the detail,
-            // puzzles, help, overview and technology screens as each becomes part of the
-            // game; 0 and 7 build nothing.
+            // Steps 1, 3, 5 and 6 also build the village view, the detail, overview and
+            // technology screens as each becomes part of the game; 0 and 7 build nothing.
             break;
     }
     if (loadingStep < 7) {

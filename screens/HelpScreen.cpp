@@ -12,13 +12,13 @@
 #include "framework/InputEvents.h"
 #include "framework/TextAlign.h"
 #include "framework/TextField.h"
+#include "screens/DialogWidgets.h"
 
 namespace {
-constexpr Color kCaptionHover{85, 85, 85, 255};
-
+// The wide buttons sit on the bottom row; the screen plays their sounds itself.
 Button* MakeWideButton(int id, const char* caption, int x, Screen* parent) {
-    Button* button = new Button(id, "main_wide_button2.png", x, 563, parent);
-    button->SetTextAndColors(caption, kColorBlack, kCaptionHover, kCaptionHover, nullptr);
+    Button* button = MakeDialogButton(id, caption, parent, false);
+    button->SetPosition(x, 563);
     return button;
 }
 }  // namespace

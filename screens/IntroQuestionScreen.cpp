@@ -10,6 +10,7 @@
 #include "framework/Button.h"
 #include "framework/Display.h"
 #include "framework/InputEvents.h"
+#include "screens/DialogWidgets.h"
 
 namespace {
 const StoryPage kQuestionPage = {"intro2_bg.jpg", {80, 81, 82, 83, 84, 85}, {320, 360, 400, 440, 480, 530}};
@@ -20,9 +21,10 @@ constexpr int kFirstSkippedText = 93;
 constexpr int kLastSkippedText = 143;
 constexpr int kWelcomeText = 120;
 
+// The answers carry no sounds of their own: the page plays them.
 Button* MakeAnswerButton(int id, const char* caption, int x, Screen* parent) {
-    Button* button = new Button(id, "main_wide_button2.png", x, 560, parent);
-    button->SetTextAndColors(caption, kColorBlack, Color(85, 85, 85, 255), Color(85, 85, 85, 255), nullptr);
+    Button* button = MakeDialogButton(id, caption, parent, false);
+    button->SetPosition(x, 560);
     return button;
 }
 }  // namespace
