@@ -207,11 +207,23 @@ TEST_F(MainMenuTest, ThePlayerLabelFollowsTheProfile) {
     EXPECT_FALSE(ChangePlayerShown());
 
     AddPlayer("Aki", 500);
+    game->lastTickTime = 1;
+    time.clock.Advance(100);
+    const int32_t firstShown = game->ElapsedSeconds();
     m.SetActive(false);
     m.SetActive(true);
     EXPECT_TRUE(LabelShown());
     EXPECT_TRUE(ChangePlayerShown());
     EXPECT_EQ(Label(), "Player: Aki");
+    EXPECT_EQ(game->lastTickTime, firstShown);  // the tick ran
+
+    // While the label stays, a refresh changes its text and runs no further tick.
+    std::strcpy(game->playerName, "Bo");
+    time.clock.Advance(100);
+    m.SetActive(false);
+    m.SetActive(true);
+    EXPECT_EQ(Label(), "Player: Bo");
+    EXPECT_EQ(game->lastTickTime, firstShown);
 
     game->currentSlot = 0;
     m.RefreshPlayerLabel();
