@@ -63,7 +63,7 @@ public:
 
 // One scripted user action.
 struct Act {
-    enum Kind { ClickRow, Type, Enter, Escape, ClickOk, ClickDelete, AnswerOk, AnswerCancel, Quit } kind;
+    enum Kind { ClickRow, Type, Enter, Escape, EscapeThenEnter, ClickOk, ClickDelete, AnswerOk, AnswerCancel, Quit } kind;
     int row = 0;
     std::string text;
 };
@@ -325,6 +325,7 @@ TEST_F(PlayerDialogsTest, TheFirstPlayerIsMadeOnlyByOkWithAName) {
         {"OK without a name, then Escape", {{Act::ClickOk}, {Act::Escape}}, 6, -1, 6},
         {"a name and Cancel", {Typed("Ann"), {Act::AnswerCancel}}, 999 + 6, -1, 999 + 6},
         {"a name and a quit", {Typed("Ann"), {Act::Quit}}, 6, -1, 6},
+        {"a name, Escape, then Enter in the fade-out", {Typed("Ann"), {Act::EscapeThenEnter}}, 6, -1, 6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -339,6 +340,10 @@ TEST_F(PlayerDialogsTest, TheFirstPlayerIsMadeOnlyByOkWithAName) {
                     case Act::Type: Type(a.text); break;
                     case Act::Enter: PressKey(kEnterKey, 13); break;
                     case Act::Escape: PressKey(kEscapeKey, 27); break;
+                    case Act::EscapeThenEnter:
+                        PressKey(kEscapeKey, 27);
+                        PressKey(kEnterKey, 13);
+                        break;
                     case Act::ClickOk: ClickCenterOf(dialog.Ok()); break;
                     case Act::AnswerCancel: ClickCenterOf(dialog.Cancel()); break;
                     case Act::Quit: RequestQuit(); break;
