@@ -76,6 +76,9 @@ protected:
         WriteSolid("OrangeDlgTileGrid.png", 288, 32);
         WriteSolid("ultra_wide_button.png", 1200, 36);
         WriteSolid("main_wide_button2.png", 384, 32);
+        // The tribe asked for its pictures before the folder had any: look again.
+        gs.folderChecked = false;
+        gs.useParentFolder = false;
         TextTable::Instance()->CreateFont();
         Display::CreateHeadless(800, 600);
         gs.villagerManager = &vm;
