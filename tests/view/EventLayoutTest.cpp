@@ -11,7 +11,7 @@
 
 #include "framework/Button.h"
 #include "framework/ButtonImpl.h"
-#include "island/VillagerNames.h"
+#include "tests/support/WidestVillagerName.h"
 #include "tests/view/EventScene.h"
 
 namespace {
@@ -33,23 +33,7 @@ protected:
     EventLayoutTest() {
         adult = Adult(Gender::Female);
         child = Child(Gender::Male);
-        widest = WidestName();
-    }
-
-    std::string WidestName() {
-        std::string best;
-        for (const char* list : {kFemaleNames, kMaleNames}) {
-            std::string name;
-            for (const char* p = list; *p; ++p) {
-                if (*p != ',') {
-                    name += *p;
-                    continue;
-                }
-                if (Font()->GetTextWidth(name.c_str()) > Font()->GetTextWidth(best.c_str())) best = name;
-                name.clear();
-            }
-        }
-        return best;
+        widest = WidestVillagerName(*Font());
     }
 
     // The tribe as each dialog finds it: the adult and the child, named with the widest name.
