@@ -13,7 +13,6 @@
 
 #include "core/TextTable.h"
 #include "framework/ArialBoldFont.h"
-#include "island/VillagerNames.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WidestVillagerName.h"
 
