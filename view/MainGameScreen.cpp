@@ -155,13 +155,13 @@ void MainGameScreen::OnDraw() {
     display->SetClipRect(viewport.left, viewport.top, viewport.right, viewport.bottom);
     mapTiles.Draw(gameState->cameraX, gameState->cameraY);
     islandProps->Draw();
-    effectManager->DrawLayer(1);
+    effectManager->DrawLayer(EffectLayer::UnderVillagers);
     villagerManager->DrawAll();
-    effectManager->DrawLayer(0);
+    effectManager->DrawLayer(EffectLayer::OverVillagers);
     butterflyFlock->Draw(true);
     display->ResetClipRect();
     DrawPanel();
-    effectManager->DrawLayer(2);
+    effectManager->DrawLayer(EffectLayer::Screen);
 }
 
 void MainGameScreen::TitleText(const Villager& v, int value, int type, char* text, size_t size) {

@@ -3,6 +3,8 @@
 // tastes; the player's lasting job is written just before its activity starts. Three rules
 // do more: the Golden Child's birth at the lagoon, the burial ground's founding at the
 // clearing and the treasure dig.
+#include <initializer_list>
+
 #include "core/GameState.h"
 #include "core/SoundEffectId.h"
 #include "core/SoundManager.h"
@@ -323,7 +325,7 @@ void MainGameScreen::BearGoldenChild(int slot) {
         for (EffectKind kind : {EffectKind::SparkleA, EffectKind::SparkleB}) {
             const int y = 362 + Random(51);
             const int x = 224 + Random(86);
-            effectManager->AddFull(kind, x, y, 1, false, 0, 0);
+            effectManager->AddFull(kind, x, y, 1, false, 0, EffectLayer::OverVillagers);
         }
     }
 }

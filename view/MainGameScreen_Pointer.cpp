@@ -130,7 +130,7 @@ void MainGameScreen::ShowPlaceInformation(int wx, int wy) {
             break;
         case MapSpot::Water:
             soundManager->PlayEffect(SoundEffectId::Splash1);
-            effectManager->AddFull(EffectKind::Waves, wx - 30, wy - 25, 1, false, 3, 1);
+            effectManager->AddFull(EffectKind::Waves, wx - 30, wy - 25, 1, false, 3, EffectLayer::UnderVillagers);
             break;
         case MapSpot::Fields:
             if (gameState->technologyLevels[Technology::Farming].level >= 2) ShowStatusText(49);
@@ -156,7 +156,7 @@ void MainGameScreen::AddDust(Point p) {
     const int y = p.y + 40 + Random(15);
     const int x = p.x - 10 + Random(35);
     const int layer = Random(2);
-    effectManager->AddFull(EffectKind::Dust, x, y, 1, false, 0, layer);
+    effectManager->AddFull(EffectKind::Dust, x, y, 1, false, 0, static_cast<EffectLayer>(layer));
 }
 
 void MainGameScreen::LiftVillager(int slot) {
@@ -167,7 +167,8 @@ void MainGameScreen::LiftVillager(int slot) {
     if (v.carriedItem != CarriedItem::None && v.carriedItem != CarriedItem::Baby) {
         const int y = p.y + 40 + Random(15);
         const int x = p.x - 10 + Random(35);
-        effectManager->AddFull(EffectKind::CarriedItemFade, x, y, 1, false, static_cast<int>(v.carriedItem), 1);
+        effectManager->AddFull(EffectKind::CarriedItemFade, x, y, 1, false, static_cast<int>(v.carriedItem),
+                               EffectLayer::UnderVillagers);
     }
     villagerManager->StartHold(slot);
 
@@ -209,8 +210,8 @@ void MainGameScreen::Move(int x, int y) {
     if (tipsRect.Contains(x, y)) {
         const int glitter = Random(100);
         if (glitter <= 10) {
-            effectManager->AddFull(EffectKind::SparkleA, 168, 514, 1, false, 3, 2);
-            effectManager->AddFull(EffectKind::SparkleA, 193, 505, 1, false, 3, 2);
+            effectManager->AddFull(EffectKind::SparkleA, 168, 514, 1, false, 3, EffectLayer::Screen);
+            effectManager->AddFull(EffectKind::SparkleA, 193, 505, 1, false, 3, EffectLayer::Screen);
         }
     }
 }
