@@ -300,3 +300,21 @@ TEST_F(EncounterDialogTest, TheGoldenChildIsNeverTheFinder) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tick neither heals nor harms the Golden Child, so bites would wear it down event by
+// event until the ending could no longer be reached: it falls sick with the others but
+// keeps its health.
+TEST_F(EncounterDialogTest, BitesNeverWearDownTheGoldenChild) {
+    EncounterProbe probe;
+    Fresh();
+    const int golden = GoldenChild();
+    vm.At(golden).health = 20;
+    probe.SickenVillagers(99, true, 20);
+    EXPECT_EQ(vm.At(golden).health, 20);
+    EXPECT_EQ(vm.At(other).health, 80);
+    EXPECT_EQ(vm.At(other).sick, 1);
+}
+
+}  // namespace
