@@ -24,6 +24,7 @@
 #include "screens/NoticeBanner.h"
 #include "screens/ProgressBar.h"
 #include "screens/SplashScreen.h"
+#include "view/OverviewMapScreen.h"
 
 GameController::GameController() = default;
 
@@ -144,6 +145,9 @@ void GameController::RunLoadingStep() {
             gameState->RefreshPlayers();
             soundManager->SetMusicVolume(gameState->musicVolume);
             soundManager->SetEffectsVolume(gameState->effectsVolume);
+            break;
+        case 5:
+            overviewMapScreen = new OverviewMapScreen();
             break;
         case 6:
             IslandProps::Instance()->Rebuild();
