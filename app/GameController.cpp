@@ -24,6 +24,7 @@
 #include "screens/NoticeBanner.h"
 #include "screens/ProgressBar.h"
 #include "screens/SplashScreen.h"
+#include "view/MainGameScreen.h"
 #include "view/OverviewMapScreen.h"
 
 GameController::GameController() = default;
@@ -137,6 +138,10 @@ void GameController::RunActivationExtras(int32_t id) {
 
 void GameController::RunLoadingStep() {
     switch (loadingStep) {
+        case 1:
+            // The village view brings up the villager manager and the island singletons.
+            mainGameScreen = new MainGameScreen();
+            break;
         case 2:
             regionMap = RegionMap::Instance();
             islandProps = IslandProps::Instance();
@@ -154,7 +159,7 @@ void GameController::RunLoadingStep() {
             RegionMap::Instance()->Rebuild();
             break;
         default:
-            // Steps 1 and 3 to 6 also build the village view, the main menu, the detail,
+            // Steps 3 to 6 also build the main menu, the detail,
             // puzzles, help, overview and technology screens as each becomes part of the
             // game; 0 and 7 build nothing.
             break;
