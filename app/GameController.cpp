@@ -30,6 +30,7 @@
 #include "screens/ProgressBar.h"
 #include "screens/SplashScreen.h"
 #include "view/MainGameScreen.h"
+#include "view/OverviewMapScreen.h"
 
 GameController::GameController() = default;
 
@@ -163,13 +164,16 @@ void GameController::RunLoadingStep() {
         case 4:
             helpScreen = new HelpScreen();
             break;
+        case 5:
+            overviewMapScreen = new OverviewMapScreen();
+            break;
         case 6:
             IslandProps::Instance()->Rebuild();
             RegionMap::Instance()->Rebuild();
             break;
         default:
-            // Steps 3, 5 and 6 also build the detail, overview and technology screens as
-            // each becomes part of the game; 0 and 7 build nothing.
+            // Step 3 also builds the detail screen, 4 the puzzles and 6 the technology
+            // screen as each becomes part of the game; 0 and 7 build nothing.
             break;
     }
     if (loadingStep < 7) {

@@ -72,7 +72,18 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     // The splash pictures pass by the game clock (three times four seconds at most); the
     // second loading step then loads the players and writes the settings.
     ASSERT_TRUE(WaitUntil([&] { return folder.Exists("Ondara0.brc"); }, 60));
+    // The later loading steps go on logging for a while (longer in a sanitizer build);
+    // the folder is compared once the first copy has come to rest.
     auto before = Snapshot(folder.Path());
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            auto now = Snapshot(folder.Path());
+            const bool rested = now == before;
+            before = now;
+            return rested;
+        },
+        60));
 
     pid_t second = Start(program);
     EXPECT_EQ(WaitFor(second, 30), 0);
