@@ -23,7 +23,10 @@
 #include "screens/LoadingScreen.h"
 #include "screens/NoticeBanner.h"
 #include "screens/ProgressBar.h"
+#include "screens/PuzzlesScreen.h"
 #include "screens/SplashScreen.h"
+#include "screens/TechnologiesScreen.h"
+#include "screens/VillagerDetailScreen.h"
 
 GameController::GameController() = default;
 
@@ -145,14 +148,20 @@ void GameController::RunLoadingStep() {
             soundManager->SetMusicVolume(gameState->musicVolume);
             soundManager->SetEffectsVolume(gameState->effectsVolume);
             break;
+        case 3:
+            villagerDetailScreen = new VillagerDetailScreen();
+            break;
+        case 4:
+            puzzlesScreen = new PuzzlesScreen();
+            break;
         case 6:
+            technologiesScreen = new TechnologiesScreen();
             IslandProps::Instance()->Rebuild();
             RegionMap::Instance()->Rebuild();
             break;
         default:
-            // Steps 1 and 3 to 6 also build the village view, the main menu, the detail,
-            // puzzles, help, overview and technology screens as each becomes part of the
-            // game; 0 and 7 build nothing.
+            // Steps 1, 4 and 5 also build the village view, the main menu, the help and
+            // overview screens as each becomes part of the game; 0 and 7 build nothing.
             break;
     }
     if (loadingStep < 7) {
