@@ -89,6 +89,7 @@ InfoScreenTest::InfoScreenTest() {
     TextTable::Instance()->CreateFont();
     titleFont = new BurweedFont();
     display->SetDefaultFont(titleFont);
+    SoundManager::Instance();  // its music tracks listen from here on
 }
 
 InfoScreenTest::~InfoScreenTest() {
