@@ -1,5 +1,7 @@
-// NoticeBanner.cpp: the banner's singleton; showing notices is not built yet.
+// NoticeBanner.cpp: the banner's singleton over its implementation.
 #include "screens/NoticeBanner.h"
+
+#include "screens/NoticeBannerImpl.h"
 
 namespace {
 NoticeBanner* g_banner = nullptr;
@@ -15,5 +17,10 @@ void NoticeBanner::DestroyInstance() {
     g_banner = nullptr;
 }
 
-void NoticeBanner::Show(const char*, int) {}
-void NoticeBanner::Draw() {}
+NoticeBanner::NoticeBanner() : impl_(new NoticeBannerImpl()) {}
+
+NoticeBanner::~NoticeBanner() { delete impl_; }
+
+void NoticeBanner::Show(int textId) { impl_->Show(textId); }
+
+bool NoticeBanner::Draw() { return impl_->Draw(); }

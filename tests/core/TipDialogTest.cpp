@@ -22,6 +22,7 @@
 #include "framework/LogFile.h"
 #include "platform/NullVideoBackend.h"
 #include "platform/Surface16.h"
+#include "tests/support/BackBufferSearch.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/SoundTestSupport.h"
 
@@ -77,28 +78,6 @@ void WriteButton(const TempProgramFolder& folder) {
             px[3] = 255;
         }
     WriteImage(folder, "main_wide_button2.png", MakeRgbaPng(384, 32, rgba));
-}
-
-// The box of the pixels of one colour in the back buffer; empty when there are none.
-struct Box {
-    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-    bool Empty() const { return right <= left; }
-};
-Box FindColor(uint16_t color, Rect area = Rect(0, 0, 800, 600)) {
-    kit::Surface16* buffer = Display::Get()->GetImpl()->backBuffer;
-    Box box;
-    bool found = false;
-    for (int y = std::max(area.top, 0); y < std::min(area.bottom, 600); ++y)
-        for (int x = std::max(area.left, 0); x < std::min(area.right, 800); ++x) {
-            if (buffer->At(x, y) != color) continue;
-            if (!found) box = Box{x, y, x + 1, y + 1};
-            box.left = std::min(box.left, x);
-            box.top = std::min(box.top, y);
-            box.right = std::max(box.right, x + 1);
-            box.bottom = std::max(box.bottom, y + 1);
-            found = true;
-        }
-    return box;
 }
 
 // A tip box whose inner state a test may read, with a hook in every frame's update.

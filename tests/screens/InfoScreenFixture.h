@@ -12,15 +12,10 @@
 #include "framework/DisplayImpl.h"
 #include "framework/ModalDialog.h"
 #include "platform/Surface16.h"
+#include "tests/screens/DialogFixture.h"  // Rgb, the fixture colour
 #include "tests/support/SoundTestSupport.h"
 
 class BurweedFont;
-
-// A colour that keeps its value through the 565 back buffer.
-struct Rgb {
-    uint8_t r, g, b;
-    uint16_t Packed() const { return kit::Rgb565(r, g, b); }
-};
 
 // One modal box as the watcher saw it.
 struct SeenBox {

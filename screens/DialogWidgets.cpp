@@ -1,0 +1,22 @@
+// DialogWidgets.cpp: the dialogs' wide button.
+#include "screens/DialogWidgets.h"
+
+#include "core/SoundEffectId.h"
+#include "core/SoundManager.h"
+#include "framework/Button.h"
+#include "framework/Color.h"
+
+namespace {
+
+constexpr const char* kButtonImage = "main_wide_button2.png";
+constexpr Color kCaptionColor{0, 0, 0, 255};
+constexpr Color kCaptionActiveColor{85, 85, 85, 255};  // hovered and pressed
+
+}  // namespace
+
+Button* MakeDialogButton(int id, const char* caption, Screen* parent, bool clickSound) {
+    Button* button = new Button(id, kButtonImage, 0, 0, parent);
+    button->SetTextAndColors(caption, kCaptionColor, kCaptionActiveColor, kCaptionActiveColor, nullptr);
+    if (clickSound) button->SetSounds(SoundManager::Instance()->GetEffect(SoundEffectId::Ping), nullptr);
+    return button;
+}
