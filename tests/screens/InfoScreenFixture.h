@@ -10,9 +10,12 @@
 #include "core/TextId.h"
 #include "framework/Display.h"
 #include "framework/DisplayImpl.h"
+#include "framework/InputDispatcher.h"
+#include "framework/InputEvents.h"
 #include "framework/ModalDialog.h"
 #include "platform/Surface16.h"
 #include "tests/screens/DialogFixture.h"  // Rgb, the fixture colour
+#include "tests/support/EventRecorder.h"
 #include "tests/support/SoundTestSupport.h"
 
 class BurweedFont;
@@ -60,6 +63,28 @@ protected:
     int Plays(const char* file) const;
     uint16_t Pixel(int x, int y) const { return display->GetImpl()->backBuffer->At(x, y); }
     void Clear() const;
+    // A key press on a fresh screen of its own id: it must leave for the village view with
+    // that many plays of the sound, take the key or pass it on to an older listener, and
+    // leave the dispatcher as it found it. The screen leaves the dispatcher's list during
+    // the walk, which goes on safely.
+    template <typename S>
+    void ExpectKeyLeaves(ScreenId own, int key, const char* sound, int plays, bool passedOn) {
+        SCOPED_TRACE(key);
+        backend.calls.clear();
+        EventRecorder older;
+        InputDispatcher::Instance()->AddListener(&older, ListenerChannel::All, false);
+        game->SetCurrentScreen(own);
+        const int registered = InputDispatcher::Instance()->Impl()->Count();
+        S screen;
+        screen.SetActive(true);
+        InputDispatcher::Instance()->RouteKey(InputEventType::KeyDown, key, 0);
+        EXPECT_FALSE(screen.IsActive());
+        EXPECT_EQ(game->currentScreen, static_cast<int>(ScreenId::MainGame));
+        EXPECT_EQ(Plays(sound), plays);
+        EXPECT_EQ(older.heard.size(), passedOn ? 1u : 0u);
+        EXPECT_EQ(InputDispatcher::Instance()->Impl()->Count(), registered);  // its buttons are gone too
+        InputDispatcher::Instance()->RemoveListener(&older);
+    }
 
     Display* display = nullptr;
     GameState* game = nullptr;

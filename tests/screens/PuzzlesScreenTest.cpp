@@ -119,28 +119,8 @@ TEST_F(PuzzlesScreenTest, SolvedPicturesLieUnderTheFrameAndCoversOverIt) {
 }
 
 TEST_F(PuzzlesScreenTest, EscapeIsDoneAndF1LeavesSilently) {
-    struct Case {
-        int key;
-        int socks;
-        bool passedOn;
-    };
-    const Case cases[] = {{KeyCode::Escape, 1, false}, {KeyCode::F1, 0, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        backend.calls.clear();
-        older.heard.clear();
-        game->SetCurrentScreen(ScreenId::Puzzles);
-        const int registered = InputDispatcher::Instance()->Impl()->Count();
-        PuzzlesScreen screen;
-        screen.SetActive(true);
-        // The screen leaves the dispatcher's list during the walk; the walk goes on safely.
-        InputDispatcher::Instance()->RouteKey(InputEventType::KeyDown, c.key, 0);
-        EXPECT_FALSE(screen.IsActive());
-        EXPECT_EQ(game->currentScreen, static_cast<int>(ScreenId::MainGame));
-        EXPECT_EQ(Plays("sock.ogg"), c.socks);
-        EXPECT_EQ(older.heard.size(), c.passedOn ? 1u : 0u);
-        EXPECT_EQ(InputDispatcher::Instance()->Impl()->Count(), registered);  // the buttons are gone too
-    }
+    ExpectKeyLeaves<PuzzlesScreen>(ScreenId::Puzzles, KeyCode::Escape, "sock.ogg", 1, false);
+    ExpectKeyLeaves<PuzzlesScreen>(ScreenId::Puzzles, KeyCode::F1, "sock.ogg", 0, true);
 }
 
 TEST_F(PuzzlesScreenTest, F3FlipsTheCustomCursor) {

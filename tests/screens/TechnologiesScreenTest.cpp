@@ -260,28 +260,8 @@ TEST_F(TechnologiesScreenTest, HoveringAPanelShowsItsNextPrice) {
 }
 
 TEST_F(TechnologiesScreenTest, EscapeIsDoneAndF1LeavesSilently) {
-    struct Case {
-        int key;
-        int pulms;
-        bool passedOn;
-    };
-    const Case cases[] = {{KeyCode::Escape, 1, false}, {KeyCode::F1, 0, true}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.key);
-        backend.calls.clear();
-        older.heard.clear();
-        game->SetCurrentScreen(ScreenId::Technologies);
-        const int registered = InputDispatcher::Instance()->Impl()->Count();
-        TechnologiesScreen screen;
-        screen.SetActive(true);
-        // The screen leaves the dispatcher's list during the walk; the walk goes on safely.
-        InputDispatcher::Instance()->RouteKey(InputEventType::KeyDown, c.key, 0);
-        EXPECT_FALSE(screen.IsActive());
-        EXPECT_EQ(game->currentScreen, static_cast<int>(ScreenId::MainGame));
-        EXPECT_EQ(Plays("pulm.ogg"), c.pulms);
-        EXPECT_EQ(older.heard.size(), c.passedOn ? 1u : 0u);
-        EXPECT_EQ(InputDispatcher::Instance()->Impl()->Count(), registered);
-    }
+    ExpectKeyLeaves<TechnologiesScreen>(ScreenId::Technologies, KeyCode::Escape, "pulm.ogg", 1, false);
+    ExpectKeyLeaves<TechnologiesScreen>(ScreenId::Technologies, KeyCode::F1, "pulm.ogg", 0, true);
 }
 
 TEST_F(TechnologiesScreenTest, TheFirstVisitShowsItsLessonInTheFirstUpdate) {
