@@ -28,9 +28,10 @@ inline constexpr Rgb kGreenTile{0, 128, 0};
 inline constexpr Rgb kOrangeTile{248, 128, 0};
 inline constexpr Rgb kButtonNormal{248, 0, 0};
 inline constexpr Rgb kBackColor{0, 0, 248};
-inline constexpr int kTile = 32;          // the frame pictures' tile size
-inline constexpr int kButtonWidth = 128;  // the button strip's frame: GetWidth is one less
+inline constexpr int kTile = 32;             // the frame pictures' tile size
+inline constexpr int kButtonWidth = 128;     // the button strip's frame: GetWidth is one less
 inline constexpr int kButtonHeight = 32;
+
 
 // A control's rectangle on the display, its dialog at dialogRect.
 Rect OnDisplay(Button* button, const Rect& dialogRect);
