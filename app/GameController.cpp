@@ -27,6 +27,7 @@
 #include "screens/SplashScreen.h"
 #include "screens/TechnologiesScreen.h"
 #include "screens/VillagerDetailScreen.h"
+#include "view/MainGameScreen.h"
 
 GameController::GameController() = default;
 
@@ -139,6 +140,10 @@ void GameController::RunActivationExtras(int32_t id) {
 
 void GameController::RunLoadingStep() {
     switch (loadingStep) {
+        case 1:
+            // The village view brings up the villager manager and the island singletons.
+            mainGameScreen = new MainGameScreen();
+            break;
         case 2:
             regionMap = RegionMap::Instance();
             islandProps = IslandProps::Instance();
@@ -160,8 +165,8 @@ void GameController::RunLoadingStep() {
             RegionMap::Instance()->Rebuild();
             break;
         default:
-            // Steps 1, 4 and 5 also build the village view, the main menu, the help and
-            // overview screens as each becomes part of the game; 0 and 7 build nothing.
+            // The main menu (step 2), help (step 4) and overview map (step 5) join their
+            // steps as each becomes part of the game; 0 and 7 build nothing.
             break;
     }
     if (loadingStep < 7) {

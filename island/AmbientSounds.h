@@ -4,6 +4,11 @@
 #pragma once
 #include <cstdint>
 
+#include "framework/Rect.h"
+
+class GameState;
+class SoundManager;
+
 enum class EmitterType : int32_t {
     Periodic = 0,
     RandomChance = 1,
@@ -37,18 +42,33 @@ public:
     // The same with a volume, limited to 1.0; 0 or less becomes 0.1.
     int32_t AddEmitter(int32_t sound, int32_t key, EmitterType type, int32_t x, int32_t y,
                        int32_t periodOrChance, float volume);
-    // Frees the first emitter holding the key; false when none holds it.
+    // Frees the first emitter holding the key; false when none holds it. A sound already
+    // playing goes on.
     bool RemoveEmitterByKey(int32_t key);
+    // Once a frame: every twelfth call plays the emitters near the village view's part of
+    // the island, at half volume those a little farther away.
+    void Update();
+    // Stops every emitter's sound; the emitters stay.
+    void StopAll();
+
+    // The box reaching r pixels around the emitter.
+    static Rect RangeBox(const AmbientEmitter& emitter, int32_t r);
+    // Whether one of the box's four corners lies in the view, edges included.
+    static bool BoxTouchesView(const Rect& box, const Rect& view);
 
     int32_t tick = 0;
     AmbientEmitter emitters[kEmitterCount] = {};
+    SoundManager* sounds = nullptr;
+    GameState* state = nullptr;
 
 private:
-    AmbientSounds() = default;
+    AmbientSounds();
     ~AmbientSounds() = default;
     AmbientSounds(const AmbientSounds&) = delete;
     AmbientSounds& operator=(const AmbientSounds&) = delete;
 
+    // Frees the emitter; the volume it keeps until the next add differs by who frees it.
+    static void Free(AmbientEmitter& e, float volume);
     int32_t Add(int32_t sound, int32_t key, EmitterType type, int32_t x, int32_t y, int32_t periodOrChance,
                 float volume);
 };

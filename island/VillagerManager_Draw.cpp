@@ -24,7 +24,6 @@ constexpr int kPortraitBodyColumn = 11;  // facing down-right, mid-stride
 constexpr int kPortraitHead = 2;
 constexpr int kGoldenCallingPose = 6;
 constexpr int kGoldenMiraclePose = 7;
-constexpr int kEffectLayerUnderVillagers = 1;
 
 // The overview map shows the world at a quarter of its size from (175, 41) of the screen.
 constexpr int kOverviewLeft = 175;
@@ -147,7 +146,7 @@ bool StandsInWater(const RegionMap& map, const Villager& v) {
 
 void StartWaves(int32_t x, int32_t y) {
     EffectManager::Instance()->AddFull(EffectKind::Waves, x, y, 1, false,
-                                       static_cast<int32_t>(EffectMotion::Still), kEffectLayerUnderVillagers);
+                                       static_cast<int32_t>(EffectMotion::Still), EffectLayer::UnderVillagers);
 }
 
 // The village view's drawing of one villager at screen position (sx, sy).

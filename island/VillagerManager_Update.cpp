@@ -17,7 +17,6 @@ constexpr int32_t kSparkles = 7;
 constexpr int32_t kBubbles = 8;
 constexpr int32_t kRainbow = 9;
 
-constexpr int32_t kLayerOverVillagers = 0;
 constexpr int32_t kDelayOne = 1;
 
 // The place where a corpse lies: a grid of 30-pixel steps picked by its name and family.
@@ -89,7 +88,7 @@ void WaitFrame(VillagerManager& tribe, int slot) {
     if (Random(1000) < 20) {
         int dx = Random(35);
         int dy = Random(15);
-        int layer = Random(2);
+        const EffectLayer layer = static_cast<EffectLayer>(Random(2));  // over or under the villagers
         EffectManager::Instance()->AddFull(EffectKind::Dust, v.x - 10 + dx, v.y + 40 + dy, kDelayOne, false,
                                            static_cast<int32_t>(EffectMotion::Rise), layer);
     }
@@ -124,17 +123,17 @@ void SpawnEffects(const Villager& v, int32_t set) {
             int dx = Random(60);
             int dy = Random(30);
             effects->AddFull(kind, v.x - 15 + dx, v.y + dy, kDelayOne, false,
-                             static_cast<int32_t>(EffectMotion::Sink), kLayerOverVillagers);
+                             static_cast<int32_t>(EffectMotion::Sink), EffectLayer::OverVillagers);
         }
     } else if (set == kBubbles) {
         for (int i = 0; i < 12; ++i) {
             int dx = Random(60);
             int dy = Random(30);
             effects->AddFull(EffectKind::Bubble, v.x - 15 + dx, v.y + dy, kDelayOne, false,
-                             static_cast<int32_t>(EffectMotion::Rise), kLayerOverVillagers);
+                             static_cast<int32_t>(EffectMotion::Rise), EffectLayer::OverVillagers);
         }
     } else if (set == kRainbow) {
-        effects->AddFull(EffectKind::Rainbow, v.x, v.y, 2, false, still, kLayerOverVillagers);
+        effects->AddFull(EffectKind::Rainbow, v.x, v.y, 2, false, still, EffectLayer::OverVillagers);
     }
 }
 
