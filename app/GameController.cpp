@@ -20,7 +20,12 @@
 #include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
 #include "screens/DetailMeters.h"
+#include "screens/GameWonScreen.h"
+#include "screens/HelpScreen.h"
+#include "screens/IntroQuestionScreen.h"
+#include "screens/IntroScreen.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/NoticeBanner.h"
 #include "screens/ProgressBar.h"
 #include "screens/PuzzlesScreen.h"
@@ -88,9 +93,13 @@ Screen* GameController::TakeCurrentScreen() {
         delete gameWonScreen;
         gameWonScreen = nullptr;
     }
-    // The game-won and intro screens are made on demand by their own screen classes;
-    // until those are part of the game the ids show nothing.
     int32_t id = gameState->currentScreen;
+    // The ending and the two intro pages are made on demand.
+    if (id == static_cast<int32_t>(ScreenId::GameWon) && !gameWonScreen) gameWonScreen = new GameWonScreen();
+    if (id == static_cast<int32_t>(ScreenId::Intro) && !introScreen) {
+        introScreen = new IntroScreen();
+        introQuestionScreen = new IntroQuestionScreen();
+    }
     Screen* screen = ScreenFor(id);
     if (screen && !screen->IsActive()) {
         screen->SetActive(true);
@@ -152,12 +161,14 @@ void GameController::RunLoadingStep() {
             gameState->RefreshPlayers();
             soundManager->SetMusicVolume(gameState->musicVolume);
             soundManager->SetEffectsVolume(gameState->effectsVolume);
+            mainMenuScreen = new MainMenuScreen();
             break;
         case 3:
             villagerDetailScreen = new VillagerDetailScreen();
             break;
         case 4:
             puzzlesScreen = new PuzzlesScreen();
+            helpScreen = new HelpScreen();
             break;
         case 6:
             technologiesScreen = new TechnologiesScreen();
@@ -165,8 +176,8 @@ void GameController::RunLoadingStep() {
             RegionMap::Instance()->Rebuild();
             break;
         default:
-            // The main menu (step 2), help (step 4) and overview map (step 5) join their
-            // steps as each becomes part of the game; 0 and 7 build nothing.
+            // Step 5 also builds the overview map once it is part of the game; 0 and 7
+            // build nothing.
             break;
     }
     if (loadingStep < 7) {

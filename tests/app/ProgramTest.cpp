@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -72,7 +72,18 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     // The splash pictures pass by the game clock (three times four seconds at most); the
     // second loading step then loads the players and writes the settings.
     ASSERT_TRUE(WaitUntil([&] { return folder.Exists("Ondara0.brc"); }, 60));
+    // The later loading steps still log the pictures they load: wait until the folder
+    // holds still for half a second.
     auto before = Snapshot(folder.Path());
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            auto now = Snapshot(folder.Path());
+            bool still = now == before;
+            before = now;
+            return still;
+        },
+        60));
 
     pid_t second = Start(program);
     EXPECT_EQ(WaitFor(second, 30), 0);
