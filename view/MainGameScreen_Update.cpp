@@ -262,7 +262,6 @@ void MainGameScreen::ScrollCamera() {
     if (scrollStep == Point(0, 0)) return;
     gameState->cameraX += scrollStep.x;
     gameState->cameraY += scrollStep.y;
-    if (draggedVillager != -1) villagerManager->MoveHeldTo(draggedVillager, dragPoint.x - 5, dragPoint.y + 13);
     if (gameState->cameraX < -viewport.left) {
         gameState->cameraX = -viewport.left;
         scrollStep.x = 0;
@@ -274,4 +273,7 @@ void MainGameScreen::ScrollCamera() {
         gameState->cameraY = -viewport.top;
     else if (gameState->cameraY > RegionMap::kWorldSize - (viewport.bottom - viewport.top))
         gameState->cameraY = RegionMap::kWorldSize - (viewport.bottom - viewport.top);
+    // The carried villager follows the clamped camera, so that it stays under the hand at
+    // the edges of the island too.
+    if (draggedVillager != -1) villagerManager->MoveHeldTo(draggedVillager, dragPoint.x - 5, dragPoint.y + 13);
 }
