@@ -25,6 +25,7 @@
 #include "screens/ProgressBar.h"
 #include "screens/SplashScreen.h"
 #include "view/MainGameScreen.h"
+#include "view/OverviewMapScreen.h"
 
 GameController::GameController() = default;
 
@@ -149,6 +150,9 @@ void GameController::RunLoadingStep() {
             gameState->RefreshPlayers();
             soundManager->SetMusicVolume(gameState->musicVolume);
             soundManager->SetEffectsVolume(gameState->effectsVolume);
+            break;
+        case 5:
+            overviewMapScreen = new OverviewMapScreen();
             break;
         case 6:
             IslandProps::Instance()->Rebuild();
