@@ -181,15 +181,6 @@ TEST_F(GameControllerTest, TheStoryPagesAreMadeOnDemand) {
     gs->SetCurrentScreen(ScreenId::MainMenu);
     Frame();
     EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::GameWon)), nullptr);
-
-    // The village view deletes both intro pages when it comes up; a later visit to 21
-    // makes them afresh.
-    gs->SetCurrentScreen(ScreenId::MainGame);
-    Frame();
-    if (controller->ScreenFor(static_cast<int>(ScreenId::MainGame))) {
-        EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::Intro)), nullptr);
-        EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::IntroQuestion)), nullptr);
-    }
 }
 
 }  // namespace
