@@ -20,7 +20,12 @@
 #include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
 #include "screens/DetailMeters.h"
+#include "screens/GameWonScreen.h"
+#include "screens/HelpScreen.h"
+#include "screens/IntroQuestionScreen.h"
+#include "screens/IntroScreen.h"
 #include "screens/LoadingScreen.h"
+#include "screens/MainMenuScreen.h"
 #include "screens/NoticeBanner.h"
 #include "screens/ProgressBar.h"
 #include "screens/SplashScreen.h"
@@ -86,9 +91,13 @@ Screen* GameController::TakeCurrentScreen() {
         delete gameWonScreen;
         gameWonScreen = nullptr;
     }
-    // The game-won and intro screens are made on demand by their own screen classes;
-    // until those are part of the game the ids show nothing.
     int32_t id = gameState->currentScreen;
+    // The ending and the two intro pages are made on demand.
+    if (id == static_cast<int32_t>(ScreenId::GameWon) && !gameWonScreen) gameWonScreen = new GameWonScreen();
+    if (id == static_cast<int32_t>(ScreenId::Intro) && !introScreen) {
+        introScreen = new IntroScreen();
+        introQuestionScreen = new IntroQuestionScreen();
+    }
     Screen* screen = ScreenFor(id);
     if (screen && !screen->IsActive()) {
         screen->SetActive(true);
@@ -150,6 +159,10 @@ void GameController::RunLoadingStep() {
             gameState->RefreshPlayers();
             soundManager->SetMusicVolume(gameState->musicVolume);
             soundManager->SetEffectsVolume(gameState->effectsVolume);
+            mainMenuScreen = new MainMenuScreen();
+            break;
+        case 4:
+            helpScreen = new HelpScreen();
             break;
         case 5:
             overviewMapScreen = new OverviewMapScreen();
@@ -159,9 +172,8 @@ void GameController::RunLoadingStep() {
             RegionMap::Instance()->Rebuild();
             break;
         default:
-            // Steps 3 to 6 also build the main menu, the detail,
-            // puzzles, help, overview and technology screens as each becomes part of the
-            // game; 0 and 7 build nothing.
+            // Steps 3, 5 and 6 also build the detail, overview and technology screens as
+            // each becomes part of the game; 0 and 7 build nothing.
             break;
     }
     if (loadingStep < 7) {

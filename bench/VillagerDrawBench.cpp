@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "bench/BenchSheets.h"
 #include "core/GameState.h"
 #include "framework/ApplicationBase.h"
 #include "framework/Display.h"
@@ -22,31 +23,6 @@
 #include "platform/RandomGenerator.h"
 
 namespace {
-
-// Frames of w x h, each a figure: opaque inside, a soft one-pixel edge, transparent around.
-kit::AlphaSurface FigureSheet(int columns, int rows, int w, int h) {
-    kit::AlphaSurface s(columns * w, rows * h);
-    for (int y = 0; y < rows * h; ++y)
-        for (int x = 0; x < columns * w; ++x) {
-            const int fx = x % w, fy = y % h;
-            const int dx = std::abs(2 * fx - w) * 100 / w, dy = std::abs(2 * fy - h) * 100 / h;
-            const int d = dx > dy ? dx : dy;
-            const uint8_t a = d < 60 ? 255 : d < 66 ? 128 : 0;
-            s.At(x, y) = kit::AlphaPixel(static_cast<uint16_t>(x * 37 + y * 11), a);
-        }
-    return s;
-}
-
-void Attach(ImageImpl* impl, kit::AlphaSurface surface) {
-    impl->alphaSurface = std::make_unique<kit::AlphaSurface>(std::move(surface));
-    impl->isAlpha = true;
-}
-
-void FillGrid(FrameGridImage* grid, int w, int h) {
-    Attach(grid->GetImpl(), FigureSheet(grid->columns, grid->rows, w, h));
-    grid->frameWidth = w;
-    grid->frameHeight = h;
-}
 
 // A tiled sheet of tiles of 16 x 10 (bodies) or 9 x 10 (actions) frames of 40 x 65.
 void FillTiles(FrameGridImage* sheet, int framesAcross) {

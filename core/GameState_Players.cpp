@@ -228,7 +228,8 @@ int GameState::Population() const {
 }
 
 int GameState::HoursPlayed() {
-    uint32_t seconds =
-        static_cast<uint32_t>(ElapsedSeconds()) - static_cast<uint32_t>(statistics.gameStartTime);
-    return static_cast<int>(seconds / 60 / 60);
+    // A clock set back behind the village's start counts as no time played, not as the
+    // unsigned wrap of the difference.
+    const int64_t seconds = static_cast<int64_t>(ElapsedSeconds()) - statistics.gameStartTime;
+    return seconds > 0 ? static_cast<int>(seconds / 60 / 60) : 0;
 }

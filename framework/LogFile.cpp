@@ -1,6 +1,12 @@
 // LogFile.cpp: one line per call: local time stamp, ": ", the text.
 #include "framework/LogFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <set>
 
@@ -15,29 +21,58 @@ const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 }  // namespace
 
 LogFileImpl::~LogFileImpl() {
-    if (file) std::fclose(file);
+    if (fd >= 0) close(fd);
 }
 
 bool LogFileImpl::Open() {
-    if (file) return true;
+    if (fd >= 0) return true;
     std::string path = fileName.empty() ? std::string(ExePath("brcLog.txt")) : fileName;
     // A run starts its log afresh once. A log made again later in the same run (a line
     // written during teardown) appends instead of wiping what the run wrote.
     static std::set<std::string> startedThisRun;
     bool fresh = !append && startedThisRun.count(path) == 0;
-    file = std::fopen(path.c_str(), fresh ? "w" : "a");
-    if (file) startedThisRun.insert(path);
-    return file != nullptr;
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (fresh ? O_TRUNC : O_APPEND);
+    fd = open(path.c_str(), flags, 0644);
+    if (fd >= 0) startedThisRun.insert(path);
+    return fd >= 0;
 }
 
 void LogFileImpl::WriteLineV(const char* format, va_list args) {
     if (!Open()) return;
+    line.clear();
     if (timeStamp) {
-        std::string stamp = LogFile::FormatTimeStamp(kit::GetClock().WallSeconds());
-        std::fprintf(file, "%s: ", stamp.c_str());
+        long long now = kit::GetClock().WallSeconds();
+        if (now != stampSecond) {
+            stamp = LogFile::FormatTimeStamp(now);
+            stampSecond = now;
+        }
+        line += stamp;
+        line += ": ";
     }
-    std::vfprintf(file, format, args);
-    std::fputs("\n", file);
+    // Formatted straight into the kept buffer; only a line longer than any before is
+    // formatted a second time.
+    const size_t head = line.size();
+    line.resize(std::max<size_t>(line.capacity(), head + 256));
+    va_list copy;
+    va_copy(copy, args);
+    int n = std::vsnprintf(&line[head], line.size() - head, format, copy);
+    va_end(copy);
+    if (n < 0) n = 0;
+    if (head + static_cast<size_t>(n) >= line.size()) {
+        line.resize(head + static_cast<size_t>(n) + 1);
+        std::vsnprintf(&line[head], static_cast<size_t>(n) + 1, format, args);
+    }
+    line.resize(head + static_cast<size_t>(n));
+    line += '\n';
+    const char* p = line.data();
+    size_t left = line.size();
+    while (left > 0) {
+        ssize_t done = write(fd, p, left);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return;  // a full disk loses the line, never the game
+        p += done;
+        left -= static_cast<size_t>(done);
+    }
 }
 
 LogFile* LogFile::Instance() {

@@ -1,21 +1,27 @@
 // LogFile.h: the run's diary, brcLog.txt in the program folder, started afresh each run.
 #pragma once
 #include <cstdarg>
-#include <cstdio>
 #include <string>
 
+// Each line goes to the file in one write of its own, with no buffer in the process, so a
+// crash or a kill right after a line still leaves that line in the file.
 class LogFileImpl {
 public:
     ~LogFileImpl();
     void WriteLineV(const char* format, va_list args);
 
-    FILE* file = nullptr;
+    int fd = -1;
     bool timeStamp = true;
     std::string fileName;  // empty: the default file beside the program
     bool append = false;
 
 private:
     bool Open();
+    // The stamp of the last second a line was written in: catch-ups log thousands of
+    // lines in one second, and formatting the local time is most of a line's cost.
+    long long stampSecond = -1;
+    std::string stamp;
+    std::string line;  // kept between lines so that writing a line allocates nothing
 };
 
 class LogFile {

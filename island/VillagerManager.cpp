@@ -116,13 +116,82 @@ Point VillagerManager::Position(int slot) const {
     return Point(villagers[slot].x, villagers[slot].y);
 }
 
+namespace {
+// A villager's place in the draw order with the four values the order is decided by.
+struct DrawItem {
+    int32_t y;
+    int32_t slot;
+    bool held, exists, alive;
+};
+
+// The order's rule: whether the pair (a, b), a drawn first, trades places.
+inline bool TradesPlaces(const DrawItem& a, const DrawItem& b) {
+    return a.held || !b.exists || (a.y > b.y && !b.held && a.alive);
+}
+}  // namespace
+
+// The order is exactly the one of the plain bubble sort in 255 passes (pass p compares the
+// pairs 0..p), whose rule is not a strict ordering, so no library sort can stand in for it.
+// What makes the passes cheap: the free slots gathered at the front only ever trade places
+// among themselves, so each pass just turns that run by one (a ring, O(1)); the passes that
+// end inside the run, all at the end, together reverse its first part; and once the rest
+// stops changing, a pass costs nothing more than the turn.
 void VillagerManager::SortDrawOrder() {
-    for (int pass = kVillagerSlots - 1; pass >= 1; --pass) {
-        for (int j = 0; j < pass; ++j) {
-            const Villager& a = villagers[drawOrder[j]];
-            const Villager& b = villagers[drawOrder[j + 1]];
-            if (a.held || !b.exists || (a.y > b.y && !b.held && a.IsAlive()))
-                std::swap(drawOrder[j], drawOrder[j + 1]);
-        }
+    constexpr int n = kVillagerSlots;
+    DrawItem items[n];  // positions from the end of the run on
+    for (int i = 0; i < n; ++i) {
+        const Villager& v = villagers[drawOrder[i]];
+        items[i] = DrawItem{v.y, drawOrder[i], v.held, v.exists, v.IsAlive()};
     }
+    DrawItem ring[2 * n + 2];  // the run: positions 0..runLength - 1 are ring[head + i]
+    int head = 0;
+    int runLength = 0;
+    bool settled = false;  // the last full look at the rest traded nothing
+    int pass = n - 1;
+    for (; pass >= 1; --pass) {
+        while (runLength < n && !items[runLength].exists) {
+            ring[head + runLength] = items[runLength];
+            ++runLength;
+        }
+        int j = 0;  // where the carried element stands
+        DrawItem carried = items[0];
+        if (runLength == 0 && settled) break;  // no later pass trades anything
+        if (runLength > 0) {
+            if (pass < runLength - 1) break;  // from here on every pass ends inside the run
+            // Through the run the first free slot trades with each one behind it.
+            DrawItem c = ring[head++];
+            j = runLength;
+            if (pass == runLength - 1) {
+                ring[head + runLength - 1] = c;
+                continue;
+            }
+            if (c.held) {  // a stale hold carries it on out of the run
+                items[runLength - 1] = items[runLength];
+                carried = c;
+                --runLength;
+                settled = false;
+            } else {
+                ring[head + runLength - 1] = c;
+                if (settled) continue;
+                carried = items[runLength];
+            }
+        }
+        bool traded = false;
+        for (; j < pass; ++j) {
+            const DrawItem next = items[j + 1];
+            if (TradesPlaces(carried, next)) {
+                items[j] = next;
+                traded = true;
+            } else {
+                items[j] = carried;
+                carried = next;
+            }
+        }
+        items[pass] = carried;
+        settled = !traded;
+    }
+    // Passes 1..pass only turn the front of the run: together they reverse its first
+    // pass + 1 places.
+    if (pass >= 1 && runLength > 0) std::reverse(ring + head, ring + head + pass + 1);
+    for (int i = 0; i < n; ++i) drawOrder[i] = i < runLength ? ring[head + i].slot : items[i].slot;
 }

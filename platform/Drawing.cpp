@@ -1,8 +1,12 @@
 // Drawing.cpp: the pixel loops of the blits, fills and lines.
 #include "platform/Drawing.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
+
+#include "platform/DrawingRows.h"
 
 namespace kit {
 
@@ -21,37 +25,50 @@ bool BlitFits(const Surface16& dst, int x, int y, const Src& src, const KitRect&
     return Inside(dstRect, dst.width, dst.height);
 }
 
-inline void BlendAlphaPixel(uint16_t& d, uint32_t p, uint32_t opacity) {
-    uint32_t a = AlphaPixelAlpha(p);
-    if (opacity != 255) a = MulWeight(a, opacity);
-    if (a == 0) return;
-    d = a == 255 ? AlphaPixelColor(p) : Blend565(d, AlphaPixelColor(p), a);
-}
-
-template <typename Src, typename PixelOp>
-bool StretchRows(Surface16& dst, const KitRect& dstRect, const Src& src, const KitRect& srcRect, PixelOp op) {
+// Stretches srcRect onto dstRect row by row: column i samples i * sw / dw, found once per
+// blit; rowOp(d, s, columns, n) draws one row from the source row s.
+template <typename Src, typename RowOp>
+bool StretchRows(Surface16& dst, const KitRect& dstRect, const Src& src, const KitRect& srcRect, RowOp rowOp) {
     if (dst.Empty() || src.Empty()) return false;
     if (!Inside(srcRect, src.width, src.height) || !Inside(dstRect, dst.width, dst.height)) return false;
     const int dw = dstRect.Width(), dh = dstRect.Height();
     const int sw = srcRect.Width(), sh = srcRect.Height();
     const int stepWhole = sw / dw, stepPart = sw % dw;
-    for (int j = 0; j < dh; ++j) {
-        const int sy = srcRect.top + static_cast<int>(static_cast<int64_t>(j) * sh / dh);
-        const auto* s = src.Row(sy) + srcRect.left;
-        uint16_t* d = dst.Row(dstRect.top + j) + dstRect.left;
-        // Column i samples i * sw / dw, stepped without a division per pixel.
-        int column = 0, remainder = 0;
-        for (int i = 0; i < dw; ++i) {
-            op(d[i], s[column]);
-            column += stepWhole;
-            remainder += stepPart;
-            if (remainder >= dw) {
-                remainder -= dw;
-                ++column;
-            }
+    int fixedColumns[1024];
+    std::vector<int> moreColumns;
+    int* columns = fixedColumns;
+    if (dw > 1024) {
+        moreColumns.resize(static_cast<size_t>(dw));
+        columns = moreColumns.data();
+    }
+    // Stepped without a division per pixel.
+    int column = 0, remainder = 0;
+    for (int i = 0; i < dw; ++i) {
+        columns[i] = column;
+        column += stepWhole;
+        remainder += stepPart;
+        if (remainder >= dw) {
+            remainder -= dw;
+            ++column;
         }
     }
+    for (int j = 0; j < dh; ++j) {
+        const int sy = srcRect.top + static_cast<int>(static_cast<int64_t>(j) * sh / dh);
+        rowOp(dst.Row(dstRect.top + j) + dstRect.left, src.Row(sy) + srcRect.left, columns, dw);
+    }
     return true;
+}
+
+// Gathers the sampled source pixels of a row into a buffer, a slice at a time, and hands
+// each slice to a row loop.
+template <typename Pixel, typename Loop>
+void GatherSlices(uint16_t* d, const Pixel* s, const int* columns, int n, Loop loop) {
+    Pixel slice[256];
+    for (int start = 0; start < n; start += 256) {
+        const int count = n - start < 256 ? n - start : 256;
+        for (int i = 0; i < count; ++i) slice[i] = s[columns[start + i]];
+        loop(d + start, slice, count);
+    }
 }
 
 }  // namespace
@@ -69,11 +86,8 @@ bool BlitOpacity(Surface16& dst, int x, int y, const Surface16& src, const KitRe
     if (opacity == 0) return false;
     if (opacity == 255) return Blit(dst, x, y, src, srcRect);
     if (!BlitFits(dst, x, y, src, srcRect)) return false;
-    for (int j = 0; j < srcRect.Height(); ++j) {
-        const uint16_t* s = src.Row(srcRect.top + j) + srcRect.left;
-        uint16_t* d = dst.Row(y + j) + x;
-        for (int i = 0; i < srcRect.Width(); ++i) d[i] = Blend565(d[i], s[i], opacity);
-    }
+    ActiveRows().blendUniform(dst.Row(y) + x, dst.width, src.Row(srcRect.top) + srcRect.left, src.width,
+                              srcRect.Width(), srcRect.Height(), opacity);
     return true;
 }
 
@@ -85,11 +99,8 @@ bool BlitAlphaOpacity(Surface16& dst, int x, int y, const AlphaSurface& src, con
                       uint8_t opacity) {
     if (opacity == 0) return false;
     if (!BlitFits(dst, x, y, src, srcRect)) return false;
-    for (int j = 0; j < srcRect.Height(); ++j) {
-        const uint32_t* s = src.Row(srcRect.top + j) + srcRect.left;
-        uint16_t* d = dst.Row(y + j) + x;
-        for (int i = 0; i < srcRect.Width(); ++i) BlendAlphaPixel(d[i], s[i], opacity);
-    }
+    ActiveRows().blendAlpha(dst.Row(y) + x, dst.width, src.Row(srcRect.top) + srcRect.left, src.width,
+                            srcRect.Width(), srcRect.Height(), opacity);
     return true;
 }
 
@@ -97,26 +108,30 @@ bool BlitScaled(Surface16& dst, const KitRect& dstRect, const Surface16& src, co
                 uint8_t opacity) {
     if (opacity == 0) return false;
     if (opacity == 255)
-        return StretchRows(dst, dstRect, src, srcRect, [](uint16_t& d, uint16_t s) { d = s; });
-    return StretchRows(dst, dstRect, src, srcRect,
-                       [opacity](uint16_t& d, uint16_t s) { d = Blend565(d, s, opacity); });
+        return StretchRows(dst, dstRect, src, srcRect, [](uint16_t* d, const uint16_t* s, const int* columns, int n) {
+            for (int i = 0; i < n; ++i) d[i] = s[columns[i]];
+        });
+    const DrawingRows& rows = ActiveRows();
+    return StretchRows(dst, dstRect, src, srcRect, [&](uint16_t* d, const uint16_t* s, const int* columns, int n) {
+        GatherSlices(d, s, columns, n,
+                     [&](uint16_t* to, const uint16_t* from, int count) { rows.blendUniform(to, 0, from, 0, count, 1, opacity); });
+    });
 }
 
 bool BlitAlphaScaled(Surface16& dst, const KitRect& dstRect, const AlphaSurface& src, const KitRect& srcRect,
                      uint8_t opacity) {
     if (opacity == 0) return false;
-    const uint32_t weight = opacity;
-    return StretchRows(dst, dstRect, src, srcRect,
-                       [weight](uint16_t& d, uint32_t s) { BlendAlphaPixel(d, s, weight); });
+    const DrawingRows& rows = ActiveRows();
+    return StretchRows(dst, dstRect, src, srcRect, [&](uint16_t* d, const uint32_t* s, const int* columns, int n) {
+        GatherSlices(d, s, columns, n,
+                     [&](uint16_t* to, const uint32_t* from, int count) { rows.blendAlpha(to, 0, from, 0, count, 1, opacity); });
+    });
 }
 
 bool FillRect(Surface16& dst, const KitRect& rect, uint32_t colorRef) {
     if (dst.Empty() || !Inside(rect, dst.width, dst.height)) return false;
     const uint16_t c = ColorRefTo565(colorRef);
-    for (int j = rect.top; j < rect.bottom; ++j) {
-        uint16_t* d = dst.Row(j);
-        for (int i = rect.left; i < rect.right; ++i) d[i] = c;
-    }
+    for (int j = rect.top; j < rect.bottom; ++j) std::fill_n(dst.Row(j) + rect.left, rect.Width(), c);
     return true;
 }
 
@@ -125,10 +140,7 @@ bool FillRectOpacity(Surface16& dst, const KitRect& rect, uint32_t colorRef, uin
     if (opacity == 255) return FillRect(dst, rect, colorRef);
     if (dst.Empty() || !Inside(rect, dst.width, dst.height)) return false;
     const uint16_t c = ColorRefTo565(colorRef);
-    for (int j = rect.top; j < rect.bottom; ++j) {
-        uint16_t* d = dst.Row(j);
-        for (int i = rect.left; i < rect.right; ++i) d[i] = Blend565(d[i], c, opacity);
-    }
+    ActiveRows().fillBlend(dst.Row(rect.top) + rect.left, dst.width, c, rect.Width(), rect.Height(), opacity);
     return true;
 }
 

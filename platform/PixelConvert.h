@@ -2,6 +2,9 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kit {
 
@@ -34,10 +37,27 @@ inline const uint32_t* Rgb565ToXrgbLookup() {
 // One 565 value to XRGB8888 (the X byte is 0xff).
 inline uint32_t Rgb565ToXrgb8888(uint16_t v) { return detail::Rgb565ToXrgbLookup()[v]; }
 
-// Converts count pixels from src to dst; the two may not overlap.
+// Converts count pixels from src to dst; the two may not overlap. Eight pixels at a time
+// in 16-bit lanes where SSE2 is there (always on x86-64), the same bits as the lookup.
 inline void Convert565ToXrgb8888(const uint16_t* src, uint32_t* dst, size_t count) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i m3 = _mm_set1_epi16(0x03), m7 = _mm_set1_epi16(0x07);
+    const __m128i mF8 = _mm_set1_epi16(0xF8), mFC = _mm_set1_epi16(0xFC);
+    const __m128i alpha = _mm_set1_epi16(static_cast<short>(0xFF00));
+    for (; i + 8 <= count; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        const __m128i r = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 8), mF8), _mm_srli_epi16(v, 13));
+        const __m128i g = _mm_or_si128(_mm_and_si128(_mm_srli_epi16(v, 3), mFC), _mm_and_si128(_mm_srli_epi16(v, 9), m3));
+        const __m128i b = _mm_or_si128(_mm_and_si128(_mm_slli_epi16(v, 3), mF8), _mm_and_si128(_mm_srli_epi16(v, 2), m7));
+        const __m128i bg = _mm_or_si128(b, _mm_slli_epi16(g, 8));
+        const __m128i ra = _mm_or_si128(r, alpha);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi16(bg, ra));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), _mm_unpackhi_epi16(bg, ra));
+    }
+#endif
     const uint32_t* table = detail::Rgb565ToXrgbLookup();
-    for (size_t i = 0; i < count; ++i) dst[i] = table[src[i]];
+    for (; i < count; ++i) dst[i] = table[src[i]];
 }
 
 }  // namespace kit

@@ -123,10 +123,12 @@ bool FileExists(const std::string& path) {
 
 void RemoveFile(const std::string& path) { ::unlink(path.c_str()); }
 
-int ReadIniInteger(const std::string& path, const std::string& section, const std::string& key,
-                   int defaultValue) {
+// The trimmed text of a key of an ini-style file; false when the file, section or key is
+// missing. Section and key match without case; the first match wins.
+static bool FindIniValue(const std::string& path, const std::string& section, const std::string& key,
+                         std::string& value) {
     std::ifstream in(path);
-    if (!in) return defaultValue;
+    if (!in) return false;
     const std::string wantSection = Lower(section);
     const std::string wantKey = Lower(key);
     std::string line;
@@ -142,22 +144,35 @@ int ReadIniInteger(const std::string& path, const std::string& section, const st
         if (!inSection) continue;
         size_t eq = t.find('=');
         if (eq == std::string::npos || Lower(Trim(t.substr(0, eq))) != wantKey) continue;
-        std::string value = Trim(t.substr(eq + 1));
-        // Leading sign and digits only, saturating at the int range.
-        size_t i = 0;
-        bool negative = false;
-        if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
-        long long v = 0;
-        for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i) {
-            v = v * 10 + (value[i] - '0');
-            if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
-        }
-        if (negative) v = -v;
-        if (v > INT_MAX) v = INT_MAX;
-        if (v < INT_MIN) v = INT_MIN;
-        return static_cast<int>(v);
+        value = Trim(t.substr(eq + 1));
+        return true;
     }
-    return defaultValue;
+    return false;
+}
+
+int ReadIniInteger(const std::string& path, const std::string& section, const std::string& key,
+                   int defaultValue) {
+    std::string value;
+    if (!FindIniValue(path, section, key, value)) return defaultValue;
+    // Leading sign and digits only, saturating at the int range.
+    size_t i = 0;
+    bool negative = false;
+    if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
+    long long v = 0;
+    for (; i < value.size() && std::isdigit(static_cast<unsigned char>(value[i])); ++i) {
+        v = v * 10 + (value[i] - '0');
+        if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (negative) v = -v;
+    if (v > INT_MAX) v = INT_MAX;
+    if (v < INT_MIN) v = INT_MIN;
+    return static_cast<int>(v);
+}
+
+std::string ReadIniString(const std::string& path, const std::string& section, const std::string& key,
+                          const std::string& defaultValue) {
+    std::string value;
+    return FindIniValue(path, section, key, value) ? value : defaultValue;
 }
 
 bool LeftButtonDown() { return g_leftButtonQuery ? g_leftButtonQuery() : false; }

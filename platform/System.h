@@ -31,6 +31,10 @@ void RemoveFile(const std::string& path);
 // value's leading decimal digits (with an optional sign) are read, other text gives 0.
 int ReadIniInteger(const std::string& path, const std::string& section, const std::string& key,
                    int defaultValue);
+// The text of a key (blanks around it trimmed), with the same lookup; the default when
+// the file, section or key is missing.
+std::string ReadIniString(const std::string& path, const std::string& section, const std::string& key,
+                          const std::string& defaultValue);
 
 // The left mouse button's real state; the window backend installs the query.
 bool LeftButtonDown();

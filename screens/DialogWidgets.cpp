@@ -5,6 +5,7 @@
 #include "core/SoundManager.h"
 #include "framework/Button.h"
 #include "framework/Color.h"
+#include "framework/InputEvents.h"
 
 namespace {
 
@@ -19,4 +20,11 @@ Button* MakeDialogButton(int id, const char* caption, Screen* parent, bool click
     button->SetTextAndColors(caption, kCaptionColor, kCaptionActiveColor, kCaptionActiveColor, nullptr);
     if (clickSound) button->SetSounds(SoundManager::Instance()->GetEffect(SoundEffectId::Ping), nullptr);
     return button;
+}
+
+int ButtonOfKey(int type, int code, int escapeId, int enterId) {
+    if (type != InputEventType::KeyDown) return 0;
+    if (code == KeyCode::Escape) return escapeId;
+    if (code == KeyCode::Enter) return enterId;
+    return 0;
 }

@@ -1,9 +1,12 @@
-// DialogWidgets.h: the wide button every dialog of the menus shares: "main_wide_button2.png",
-// a black caption that turns grey under the pointer, and the ping on a click.
+// DialogWidgets.h: what the menus' dialogs share: the wide button ("main_wide_button2.png",
+// a black caption that turns grey under the pointer, the ping on a click) and their keys.
 #pragma once
 
 class Button;
 class Screen;
+
+// The button a key-down of Escape or Enter stands for (escapeId, enterId); 0 for other keys.
+int ButtonOfKey(int type, int code, int escapeId, int enterId);
 
 // A button at (0, 0) with that id and caption; without clickSound it is silent.
 Button* MakeDialogButton(int id, const char* caption, Screen* parent, bool clickSound = true);

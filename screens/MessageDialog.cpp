@@ -70,10 +70,8 @@ void MessageDialog::Build(const char* text, int style, bool twoButtons) {
 }
 
 bool MessageDialog::OnKey(int type, int code, int) {
-    if (type != InputEventType::KeyDown || closing) return false;
-    if (code == KeyCode::Escape) return OnMessage(MessageId::ButtonClicked, kCancelId);
-    if (code == KeyCode::Enter) return OnMessage(MessageId::ButtonClicked, kOkId);
-    return false;
+    const int button = closing ? 0 : ButtonOfKey(type, code, kCancelId, kOkId);
+    return button != 0 && OnMessage(MessageId::ButtonClicked, button);
 }
 
 bool MessageDialog::OnMessage(int id, int param) {

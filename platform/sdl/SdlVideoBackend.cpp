@@ -156,8 +156,16 @@ int SdlVideoBackend::OpenDisplay(uint32_t flags, int width, int height) {
         return -2;
     }
     SDL_RenderSetLogicalSize(renderer_, width, height);
-    texture_ =
-        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
+    // Where an accelerated renderer takes 565 textures the back buffer is uploaded as it is.
+    // Elsewhere each frame is widened to XRGB8888 first: the software renderer would widen
+    // 565 itself, no faster and with other rounding (full green shows as 0xFE).
+    SDL_RendererInfo info{};
+    bool native565 = false;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED))
+        for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+            native565 = native565 || info.texture_formats[i] == SDL_PIXELFORMAT_RGB565;
+    texture_ = SDL_CreateTexture(renderer_, native565 ? SDL_PIXELFORMAT_RGB565 : SDL_PIXELFORMAT_RGB888,
+                                 SDL_TEXTUREACCESS_STREAMING, width, height);
     if (!texture_) {
         std::fprintf(stderr, "SDL texture: %s\n", SDL_GetError());
         SDL_DestroyRenderer(renderer_);
@@ -167,7 +175,10 @@ int SdlVideoBackend::OpenDisplay(uint32_t flags, int width, int height) {
     // A window's client area is the display; full screen shows it scaled with bars.
     if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowSize(window_, width, height);
     if (backBuffer_.width != width || backBuffer_.height != height) backBuffer_ = Surface16(width, height);
-    converted_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    if (native565)
+        converted_.clear();
+    else
+        converted_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
     displayFlags_ = flags;
     return 0;
 }
@@ -181,8 +192,12 @@ void SdlVideoBackend::CloseDisplay() {
 
 int SdlVideoBackend::Present() {
     if (!texture_ || suspended_) return -1;
-    Convert565ToXrgb8888(backBuffer_.pixels.data(), converted_.data(), converted_.size());
-    SDL_UpdateTexture(texture_, nullptr, converted_.data(), backBuffer_.width * 4);
+    if (converted_.empty()) {
+        SDL_UpdateTexture(texture_, nullptr, backBuffer_.pixels.data(), backBuffer_.width * 2);
+    } else {
+        Convert565ToXrgb8888(backBuffer_.pixels.data(), converted_.data(), converted_.size());
+        SDL_UpdateTexture(texture_, nullptr, converted_.data(), backBuffer_.width * 4);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

@@ -49,6 +49,8 @@ public:
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
+    // True when the back buffer is uploaded as it is, the renderer taking RGB565 textures.
+    bool PresentsRgb565() const { return texture_ && converted_.empty(); }
 
 private:
     // Turns one SDL event into kit events (none, one or several, queued in pending_).

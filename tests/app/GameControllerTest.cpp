@@ -11,6 +11,7 @@
 #include "framework/InputEvents.h"
 #include "framework/MusicTrack.h"
 #include "framework/SoundEffect.h"
+#include "island/ButterflyFlock.h"
 #include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
 #include "platform/System.h"
@@ -131,6 +132,55 @@ TEST_F(GameControllerTest, ShutdownDestroysTheSharedSingletons) {
     EXPECT_FALSE(TribeSimulation::Exists());
     EXPECT_FALSE(VillagerManager::Exists());
     EXPECT_FALSE(TextTable::Exists());
+}
+
+// The menu is built in loading step 2, the help screen in step 4; the loading screen
+// leaves for the menu, which comes up with its butterflies placed.
+TEST_F(GameControllerTest, TheMenuAndTheHelpAreBuiltWhileLoading) {
+    ASSERT_TRUE(controller->Init());
+    gs->SetCurrentScreen(ScreenId::Loading);
+    for (int frame = 1; frame <= 7; ++frame) {
+        SCOPED_TRACE(frame);
+        Frame();
+        EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::MainMenu)) != nullptr, frame >= 3);
+        EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::Help)) != nullptr, frame >= 5);
+    }
+    while (gs->currentScreen == static_cast<int>(ScreenId::Loading)) Frame();
+    Frame();
+    Screen* menu = controller->ScreenFor(static_cast<int>(ScreenId::MainMenu));
+    EXPECT_TRUE(menu->IsActive());
+    EXPECT_TRUE(ButterflyFlock::Instance()->IsPlaced());
+    EXPECT_EQ(controller->GetLoadingScreen(), nullptr);
+}
+
+// Asking for screen 21 makes both intro pages, which live until the village view comes
+// up; asking for 20 makes the ending, which goes as soon as another screen is current.
+TEST_F(GameControllerTest, TheStoryPagesAreMadeOnDemand) {
+    ASSERT_TRUE(controller->Init());
+    gs->SetCurrentScreen(ScreenId::Loading);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::Intro)), nullptr);
+    EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::GameWon)), nullptr);
+
+    gs->SetCurrentScreen(ScreenId::Intro);
+    Frame();
+    Screen* intro = controller->ScreenFor(static_cast<int>(ScreenId::Intro));
+    ASSERT_NE(intro, nullptr);
+    EXPECT_TRUE(intro->IsActive());
+    EXPECT_NE(controller->ScreenFor(static_cast<int>(ScreenId::IntroQuestion)), nullptr);
+    gs->SetCurrentScreen(ScreenId::IntroQuestion);
+    Frame();
+    EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::Intro)), intro);  // kept
+
+    gs->SetCurrentScreen(ScreenId::GameWon);
+    Frame();
+    Screen* ending = controller->ScreenFor(static_cast<int>(ScreenId::GameWon));
+    ASSERT_NE(ending, nullptr);
+    EXPECT_TRUE(ending->IsActive());
+    ending->SetActive(false);
+    gs->SetCurrentScreen(ScreenId::MainMenu);
+    Frame();
+    EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::GameWon)), nullptr);
 }
 
 }  // namespace

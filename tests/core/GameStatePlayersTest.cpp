@@ -380,4 +380,20 @@ TEST_F(GameStatePlayersTest, QueueMessageTakesTheFirstFreeEntry) {
     EXPECT_FALSE(g.QueueMessage(141, 1));
 }
 
+// Whole hours since the village began; a clock set back behind the start is no time played
+// (the unsigned difference once uploaded over a million hours).
+TEST_F(GameStatePlayersTest, HoursPlayedCountsWholeHoursAndNeverWrapsBelowTheStart) {
+    GameState& g = gs();
+    const int32_t now = g.ElapsedSeconds();
+    const struct {
+        int32_t startOffset;
+        int hours;
+    } cases[] = {{0, 0}, {-3599, 0}, {-3600, 1}, {-2 * 3600 - 59, 2}, {1, 0}, {86400, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.startOffset);
+        g.statistics.gameStartTime = now + c.startOffset;
+        EXPECT_EQ(g.HoursPlayed(), c.hours);
+    }
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
-// LogFileTest.cpp: line format, truncation at each run, a folder that cannot be written.
+// LogFileTest.cpp: line format, truncation at each run, a folder that cannot be written,
+// lines that survive a killed process.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <regex>
 #include <algorithm>
@@ -29,6 +32,43 @@ TEST_F(LogFileTest, EachLineStartsWithTheLocalTime) {
     for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) bodies.push_back((*it)[3]);
     EXPECT_EQ(bodies, (std::vector<std::string>{"Loaded a.png (40 x 65)", "second", "ff"}));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+}
+
+TEST_F(LogFileTest, EachLineCarriesTheSecondItWasWrittenIn) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    time.clock.wallSeconds = 1704153600;
+    LogFile::Instance()->WriteLine("a");
+    LogFile::Instance()->WriteLine("b");
+    time.clock.Advance(1);
+    LogFile::Instance()->WriteLine("c");
+    time.clock.Advance(-3600);
+    LogFile::Instance()->WriteLine("%s", std::string(3000, 'x').c_str());
+    LogFile::DestroyInstance();
+    EXPECT_EQ(folder.ReadText("brcLog.txt"), "Tue Jan 02 00:00:00 2024: a\n"
+                                              "Tue Jan 02 00:00:00 2024: b\n"
+                                              "Tue Jan 02 00:00:01 2024: c\n"
+                                              "Mon Jan 01 23:00:01 2024: " + std::string(3000, 'x') + "\n");
+}
+
+// A player's bug report carries the log of the run that crashed: the last line written
+// before the end must be in the file even when the process never runs its teardown.
+TEST_F(LogFileTest, ALineWrittenRightBeforeAKillIsInTheFile) {
+    LogFile::Instance()->WriteLine("first");
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        LogFile::Instance()->WriteLine("last words %d", 42);
+        kill(getpid(), SIGKILL);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    std::string text = folder.ReadText("brcLog.txt");
+    EXPECT_NE(text.find(": first\n"), std::string::npos);
+    EXPECT_NE(text.find(": last words 42\n"), std::string::npos);
 }
 
 TEST_F(LogFileTest, TimeStampPadsTheDayWithAZero) {

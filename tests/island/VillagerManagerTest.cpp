@@ -309,6 +309,46 @@ TEST_F(VillagerManagerTest, DrawOrderTopDownFreeFirstHeldLast) {
     for (int i = 0; i < kVillagerSlots; ++i) ASSERT_EQ(sorted[i], i);  // still every slot once
 }
 
+// The sort stops early and reads copied keys; it must give exactly the order of the plain
+// 255 passes, whose rule is not a strict ordering (corpses, held villagers, free slots).
+TEST_F(VillagerManagerTest, DrawOrderEqualsTheFull255Passes) {
+    auto plainSort = [&](std::vector<int32_t>& order) {
+        for (int pass = kVillagerSlots - 1; pass >= 1; --pass)
+            for (int j = 0; j < pass; ++j) {
+                const Villager& a = vm.At(order[j]);
+                const Villager& b = vm.At(order[j + 1]);
+                if (a.held || !b.exists || (a.y > b.y && !b.held && a.IsAlive())) std::swap(order[j], order[j + 1]);
+            }
+    };
+    kit::RandomGenerator::Seed(11);
+    for (int round = 0; round < 300; ++round) {
+        int population = round == 1 ? 0 : round == 2 ? kVillagerSlots : Random(257);
+        int rows = 1 + Random(round % 3 == 0 ? 8 : 1200);  // few rows: many equal keys
+        for (int slot = 0; slot < kVillagerSlots; ++slot) {
+            Villager& v = vm.At(slot);
+            v.exists = slot < population ? (round == 2 || Random(20) != 0) : (round != 1 && Random(30) == 0);
+            v.health = Random(6) == 0 ? 0 : 1 + Random(100);
+            v.held = Random(40) == 0;
+            v.y = Random(rows);
+        }
+        // Start from the last order (as the game does) or from a shuffle.
+        if (round % 4 == 0)
+            for (int i = kVillagerSlots - 1; i > 0; --i) std::swap(vm.drawOrder[i], vm.drawOrder[Random(i + 1)]);
+        // Then a few frames as in play: some walk, one is freed or picked up between sorts.
+        for (int frame = 0; frame < 4; ++frame) {
+            std::vector<int32_t> expected(vm.drawOrder, vm.drawOrder + kVillagerSlots);
+            plainSort(expected);
+            vm.SortDrawOrder();
+            ASSERT_EQ(std::vector<int32_t>(vm.drawOrder, vm.drawOrder + kVillagerSlots), expected)
+                << "round " << round << " frame " << frame;
+            for (int k = 0; k < 10; ++k) vm.At(Random(kVillagerSlots)).y = Random(rows);
+            Villager& changed = vm.At(Random(kVillagerSlots));
+            if (frame == 1) changed.exists = false;
+            if (frame == 2) changed.held = !changed.held;
+        }
+    }
+}
+
 TEST_F(VillagerManagerTest, PackUnpackPackKeepsEveryByte) {
     for (int len = 0; len < 28; ++len) {
         int slot = Adult(len % 2 ? Gender::Female : Gender::Male);

@@ -10,10 +10,10 @@ namespace {
 
 constexpr int kBlock = 10;
 
-// A picture of columns x rows frames of frameW x frameH; frame (c, r) is marked with the
-// colour of sheet column firstColumn + c and row firstRow + r.
-std::vector<uint8_t> MarkedPicture(Sheet sheet, int columns, int rows, int frameW, int frameH,
-                                   int firstColumn = 0, int firstRow = 0, int columnStep = 1) {
+}  // namespace
+
+std::vector<uint8_t> MarkedPicture(Sheet sheet, int columns, int rows, int frameW, int frameH, int firstColumn,
+                                   int firstRow, int columnStep) {
     const int width = columns * frameW, height = rows * frameH;
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4, 0);
     auto put = [&](int x, int y, int column, int row) {
@@ -33,6 +33,8 @@ std::vector<uint8_t> MarkedPicture(Sheet sheet, int columns, int rows, int frame
         }
     return MakeRgbaPng(width, height, rgba);
 }
+
+namespace {
 
 std::map<std::string, std::vector<uint8_t>> BuildSheets() {
     std::map<std::string, std::vector<uint8_t>> files;

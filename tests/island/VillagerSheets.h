@@ -8,6 +8,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/Rect.h"
 #include "platform/Surface16.h"
@@ -25,6 +26,8 @@ enum class Sheet : uint8_t {
     Carrying = 7,
     Skeleton = 8,
     FocusCircle = 9,
+    EffectStrips = 10,  // 10..18: the effect strips in their load order
+    Butterflies = 19,
     Ripple = 26,
     Shadow = 30,
 };
@@ -37,6 +40,11 @@ constexpr uint16_t MarkColor(Sheet sheet, int column, int row) {
 }
 inline int MarkSheet(uint16_t pixel) { return pixel >> 11; }
 inline constexpr int kRippleColumnStep = 15;
+
+// A picture of columns x rows frames of frameW x frameH; frame (c, r) is marked with the
+// colour of sheet column (firstColumn + c) x columnStep and row firstRow + r.
+std::vector<uint8_t> MarkedPicture(Sheet sheet, int columns, int rows, int frameW, int frameH, int firstColumn = 0,
+                                   int firstRow = 0, int columnStep = 1);
 
 // Writes every villager picture into the folder's images folder (built once per run).
 void WriteVillagerSheets(const TempProgramFolder& folder);

@@ -219,6 +219,14 @@ TEST(PixelConvert, BitReplicationOfEveryChannel) {
     std::vector<uint32_t> dst(src.size());
     kit::Convert565ToXrgb8888(src.data(), dst.data(), src.size());
     for (size_t i = 0; i < src.size(); ++i) EXPECT_EQ(dst[i], cases[i].out) << std::hex << cases[i].in;
+    // The vector loop and the lookup agree on every value, at every offset of the tail.
+    std::vector<uint16_t> all(65536 + 7);
+    for (size_t v = 0; v < all.size(); ++v) all[v] = static_cast<uint16_t>(v * 40503u);
+    for (size_t start = 0; start < 8; ++start) {
+        std::vector<uint32_t> wide(all.size() - start);
+        kit::Convert565ToXrgb8888(all.data() + start, wide.data(), wide.size());
+        for (size_t v = 0; v < wide.size(); ++v) ASSERT_EQ(wide[v], kit::Rgb565ToXrgb8888(all[start + v])) << v;
+    }
     // Every 8-bit value survives the round trip through 565 within its truncation.
     for (int v = 0; v < 256; ++v) {
         const uint32_t out = kit::Rgb565ToXrgb8888(

@@ -13,6 +13,7 @@
 #include "framework/EventListener.h"
 #include "framework/InputDispatcher.h"
 #include "framework/SystemTime.h"
+#include "platform/PixelConvert.h"
 #include "platform/sdl/SdlVideoBackend.h"
 #include "tests/support/EventRecorder.h"
 #include "tests/support/TestSupport.h"
@@ -126,6 +127,17 @@ TEST_F(SdlWindowTest, OpensTheGamesWindowAndRunsFrames) {
     EXPECT_EQ(pixels[3] & 0xFFFFFFu, 0xFF0000u);
     EXPECT_EQ(pixels[4] & 0xFFFFFFu, 0x00FF00u);
     EXPECT_EQ(pixels[2] & 0xFFFFFFu, 0xFFFFFFu);  // drawn in frame 2 above
+
+    // Whether uploaded as 565 or widened first, every colour shows as the lookup widens it.
+    EXPECT_FALSE(backend.PresentsRgb565());  // the dummy driver's renderer is the software one
+    for (int line = 0; line < 82; ++line)
+        for (int x = 0; x < 800; ++x) back->At(x, line) = static_cast<uint16_t>(line * 800 + x);
+    ASSERT_EQ(backend.Present(), 0);
+    std::vector<uint32_t> shown(800 * 82);
+    SDL_Rect top = {0, 0, 800, 82};
+    ASSERT_EQ(SDL_RenderReadPixels(backend.Renderer(), &top, SDL_PIXELFORMAT_RGB888, shown.data(), 800 * 4), 0);
+    for (int v = 0; v < 65536; ++v)
+        ASSERT_EQ(shown[v] & 0xFFFFFFu, kit::Rgb565ToXrgb8888(static_cast<uint16_t>(v)) & 0xFFFFFFu) << v;
 }
 
 TEST_F(SdlWindowTest, SdlEventsBecomeTheFrameworkEventsOfTheTables) {

@@ -137,6 +137,15 @@ void DialogTest::Type(const std::string& text) {
 
 void DialogTest::RequestQuit() { video.Push(VideoEventType::CloseRequest); }
 
+void DialogTest::ReopenWindow() {
+    back.SetActive(false);
+    display->SetDefaultFont(nullptr);
+    Display::DestroyInstance();
+    display = Display::Create(800, 600, "Korubi", true, 16);
+    display->SetDefaultFont(titleFont);
+    back.SetActive(true);
+}
+
 Rect OnDisplay(Button* button, const Rect& d) {
     const Rect r = button->GetImpl()->rect;
     return Rect(r.left + d.left, r.top + d.top, r.right + d.left, r.bottom + d.top);

@@ -63,6 +63,8 @@ protected:
     void PressKey(int virtualKey, int ch = 0);
     void Type(const std::string& text);
     void RequestQuit();
+    // A new window after a quit request, for the next case of a table.
+    void ReopenWindow();
     int Plays(const std::string& sound) const;
 
     kit::NullVideoBackend video;
