@@ -101,13 +101,16 @@ public:
     }
 
     // False when the generated pictures were not found.
-    bool HasPictures() { return view->panelImage->GetWidth() == 800 && view->mapTiles.GetTile(0, 0)->GetWidth() > 0; }
+    bool HasPictures() {
+        return view->panelImage->GetWidth() == 800 && view->mapTiles.GetTile(0, 0)->GetWidth() > 0;
+    }
 
     // Every project done but the cave, every technology at its top level.
     void AdvanceTheVillage() {
         for (ProjectId id : kPuzzleProjects)
             if (id != ProjectId::Cave) game->projects[id].done = 1;
-        for (ProjectId id : {ProjectId::TopLeftHut, ProjectId::BottomLeftHut, ProjectId::Cemetery, ProjectId::School})
+        for (ProjectId id :
+             {ProjectId::TopLeftHut, ProjectId::BottomLeftHut, ProjectId::Cemetery, ProjectId::School})
             game->projects[id].done = 1;
         for (auto& t : game->technologyLevels) t.level = 3;
         game->food = 5000;
@@ -153,8 +156,8 @@ public:
     // 120 looping effects on the three layers, over the view.
     void FillTheEffects() {
         EffectManager& effects = *EffectManager::Instance();
-        const EffectKind kinds[] = {EffectKind::SparkleA, EffectKind::SparkleB, EffectKind::Dust, EffectKind::Bubble,
-                                    EffectKind::Waves,    EffectKind::YellowSparkle};
+        const EffectKind kinds[] = {EffectKind::SparkleA, EffectKind::SparkleB, EffectKind::Dust,
+                                    EffectKind::Bubble,   EffectKind::Waves,    EffectKind::YellowSparkle};
         for (int i = 0; i < 120; ++i) {
             const int layer = i % 3;
             const int x = layer == 2 ? 20 + (i * 37) % 760 : 700 + (i * 37) % 600;

@@ -71,32 +71,37 @@ Starter S(F f) {
 TEST_F(DropDecisionTest, EachRuleLineBeginsItsActivity) {
     using VM = VillagerManager;
     const AssignedTask none = AssignedTask::None;
-    auto chisel = [](VM& vm, int s) { vm.StartChiseling(s, false); };
-    auto research = [](VM& vm, int s) { vm.StartResearching(s, false); };
-    auto hut = [](int h) { return Starter([h](VM& vm, int s) { vm.StartBuildingHut(s, h, false); }); };
-    auto examine = [](int h) { return Starter([h](VM& vm, int s) { vm.StartExaminingHut(s, h); }); };
-    auto swim = [](bool job) { return Starter([job](VM& vm, int s) { vm.StartSwimming(s, job); }); };
+    auto chisel = [](VM& tribe, int s) { tribe.StartChiseling(s, false); };
+    auto research = [](VM& tribe, int s) { tribe.StartResearching(s, false); };
+    auto hut = [](int h) { return Starter([h](VM& tribe, int s) { tribe.StartBuildingHut(s, h, false); }); };
+    auto examine = [](int h) { return Starter([h](VM& tribe, int s) { tribe.StartExaminingHut(s, h); }); };
+    auto swim = [](bool job) { return Starter([job](VM& tribe, int s) { tribe.StartSwimming(s, job); }); };
     const DropCase cases[] = {
         {"closed cave", MapSpot::CaveBoulder, Nothing(), nullptr, none, 0, 0},
         {"bush", MapSpot::BerryBushes, Nothing(), S(&VM::StartForaging), AssignedTask::Forage, 0, 122},
         {"empty bush", MapSpot::BerryBushes, Berries(0), nullptr, none, 34, 122},
         {"empty bush strip", MapSpot::BerryBushesFront, Berries(0), S(&VM::StartShakingHead), none, 34, 122},
-        {"bush strip", MapSpot::BerryBushesFront, Nothing(), S(&VM::StartForaging), AssignedTask::Forage, 0, 0},
+        {"bush strip", MapSpot::BerryBushesFront, Nothing(), S(&VM::StartForaging), AssignedTask::Forage, 0,
+         0},
         {"idol", MapSpot::GiantRock, Done(ProjectId::Idol), S(&VM::StartHonoringIdol), none, 0, 0},
-        {"carving", MapSpot::GiantRockFoot, All({Done(ProjectId::Temple), Level(Technology::Spirituality, 3)}), chisel,
-         AssignedTask::CarveIdol, 0, 0},
-        {"rock without the temple", MapSpot::GiantRock, Level(Technology::Spirituality, 3), S(&VM::StartConfused), none,
+        {"carving", MapSpot::GiantRockFoot,
+         All({Done(ProjectId::Temple), Level(Technology::Spirituality, 3)}), chisel, AssignedTask::CarveIdol,
          0, 0},
+        {"rock without the temple", MapSpot::GiantRock, Level(Technology::Spirituality, 3),
+         S(&VM::StartConfused), none, 0, 0},
         {"research", MapSpot::ResearchSite, Nothing(), research, AssignedTask::Research, 0, 124},
         {"research front", MapSpot::ResearchSiteFront, Nothing(), research, AssignedTask::Research, 0, 0},
         {"school done", MapSpot::OldBuilding, Done(ProjectId::School), nullptr, none, 0, 0},
         {"founding the school", MapSpot::OldBuilding, Skill(&Villager::researchSkill, 90),
          S(&VM::StartFoundingSchool), none, 0, 0},
-        {"old building", MapSpot::OldBuilding, Skill(&Villager::researchSkill, 89), S(&VM::StartConfused), none, 64, 0},
+        {"old building", MapSpot::OldBuilding, Skill(&Villager::researchSkill, 89), S(&VM::StartConfused),
+         none, 64, 0},
         {"temple", MapSpot::Temple, Done(ProjectId::Temple), S(&VM::StartHonoringTemple), none, 0, 0},
-        {"ruins", MapSpot::Ruins, All({Level(Technology::Spirituality, 2), Level(Technology::Construction, 3)}),
+        {"ruins", MapSpot::Ruins,
+         All({Level(Technology::Spirituality, 2), Level(Technology::Construction, 3)}),
          S(&VM::StartRestoringRuins), AssignedTask::RestoreRuins, 0, 0},
-        {"ruins too early", MapSpot::Ruins, Level(Technology::Construction, 3), S(&VM::StartConfused), none, 0, 0},
+        {"ruins too early", MapSpot::Ruins, Level(Technology::Construction, 3), S(&VM::StartConfused), none,
+         0, 0},
         {"right hut", MapSpot::RightHutSite, Nothing(), hut(9), AssignedTask::BuildRightHut, 0, 117},
         {"right hut built", MapSpot::RightHut, Done(ProjectId::RightHut), examine(9), none, 0, 0},
         {"top-left hut", MapSpot::TopLeftHutSite, Progress(ProjectId::TopLeftHut, 1), hut(10),
@@ -104,17 +109,20 @@ TEST_F(DropDecisionTest, EachRuleLineBeginsItsActivity) {
         {"top-left unstarted", MapSpot::TopLeftHut, Nothing(), examine(10), none, 0, 0},
         {"bottom-left hut", MapSpot::BottomLeftHutSite, Progress(ProjectId::BottomLeftHut, 1), hut(11),
          AssignedTask::BuildBottomLeftHut, 0, 0},
-        {"bottom-left built", MapSpot::BottomLeftHut, All({Done(ProjectId::BottomLeftHut), Progress(ProjectId::BottomLeftHut, 9)}),
-         examine(11), none, 0, 0},
+        {"bottom-left built", MapSpot::BottomLeftHut,
+         All({Done(ProjectId::BottomLeftHut), Progress(ProjectId::BottomLeftHut, 9)}), examine(11), none, 0,
+         0},
         {"well chores", MapSpot::Well, All({Done(ProjectId::Well), Done(ProjectId::Garden)}),
          S(&VM::StartDrinkingWellWater), none, 0, 0},
-        {"uncovering the well", MapSpot::WellFront, Skill(&Villager::buildingSkill, 1), S(&VM::StartUncoveringWell),
-         none, 0, 0},
+        {"uncovering the well", MapSpot::WellFront, Skill(&Villager::buildingSkill, 1),
+         S(&VM::StartUncoveringWell), none, 0, 0},
         {"well without a builder", MapSpot::Well, Nothing(), S(&VM::StartShakingHead), none, 54, 126},
         {"food store", MapSpot::FoodStore, Nothing(), S(&VM::StartEating), none, 0, 0},
-        {"empty food store", MapSpot::FoodStore, [](GameState& g, Villager&) { g.food = 0; }, nullptr, none, 0, 0},
+        {"empty food store", MapSpot::FoodStore, [](GameState& g, Villager&) { g.food = 0; }, nullptr, none,
+         0, 0},
         {"lagoon, expecting", MapSpot::Water, Expecting(), S(&VM::StartCaringOrWorrying), none, 0, 0},
-        {"magic fish", MapSpot::Water, All({Level(Technology::Farming, 3), Skill(&Villager::farmingSkill, 90)}),
+        {"magic fish", MapSpot::Water,
+         All({Level(Technology::Farming, 3), Skill(&Villager::farmingSkill, 90)}),
          S(&VM::StartHuntingStrangeFish), none, 0, 0},
         {"lagoon", MapSpot::Water, Level(Technology::Farming, 3), S(&VM::StartEnjoyingLagoon), none, 0, 0},
         {"sea, expecting", MapSpot::Water, All({AtSea(), Expecting(), Done(ProjectId::Beach)}),
@@ -122,28 +130,33 @@ TEST_F(DropDecisionTest, EachRuleLineBeginsItsActivity) {
         {"fishing", MapSpot::Water, All({AtSea(), Done(ProjectId::Beach), Level(Technology::Farming, 3)}),
          S(&VM::StartFishing), AssignedTask::Fish, 0, 0},
         {"swimming", MapSpot::Water, All({AtSea(), Done(ProjectId::Beach)}), swim(false), none, 39, 0},
-        {"sea, dislikes the ocean", MapSpot::Water, All({AtSea(), Done(ProjectId::Beach), Dislikes(TasteWord::TheOcean)}),
-         S(&VM::StartLeavingWater), none, 0, 0},
+        {"sea, dislikes the ocean", MapSpot::Water,
+         All({AtSea(), Done(ProjectId::Beach), Dislikes(TasteWord::TheOcean)}), S(&VM::StartLeavingWater),
+         none, 0, 0},
         {"sea with debris", MapSpot::Water, AtSea(), S(&VM::StartLeavingWater), none, 36, 0},
         {"watering the field", MapSpot::CreekBlockage, Done(ProjectId::Lagoon), S(&VM::StartWateringField),
          AssignedTask::WaterField, 0, 0},
         {"clearing the blockage", MapSpot::CreekBlockage, Level(Technology::Construction, 2),
          S(&VM::StartClearingBlockage), AssignedTask::ClearLagoon, 0, 0},
-        {"enjoying the lagoon", MapSpot::CreekBlockage, All({Done(ProjectId::Lagoon), Done(ProjectId::Garden)}),
-         S(&VM::StartEnjoyingLagoon), none, 0, 0},
+        {"enjoying the lagoon", MapSpot::CreekBlockage,
+         All({Done(ProjectId::Lagoon), Done(ProjectId::Garden)}), S(&VM::StartEnjoyingLagoon), none, 0, 0},
         {"blockage", MapSpot::CreekBlockage, Nothing(), S(&VM::StartConfused), none, 0, 0},
         {"cemetery", MapSpot::Clearing, Done(ProjectId::Cemetery), S(&VM::StartHonoringDead), none, 0, 0},
-        {"clearing without a corpse", MapSpot::Clearing, Level(Technology::Spirituality, 2), S(&VM::StartConfused), none,
+        {"clearing without a corpse", MapSpot::Clearing, Level(Technology::Spirituality, 2),
+         S(&VM::StartConfused), none, 0, 0},
+        {"cave entrance, dislikes caves", MapSpot::CaveEntrance,
+         All({Done(ProjectId::Cave), Dislikes(TasteWord::Caves)}), nullptr, none, 0, 0},
+        {"treasure", MapSpot::BuriedSpot, Done(ProjectId::Treasure), S(&VM::StartAdmiringTreasure), none, 0,
+         0},
+        {"buried spot, no science", MapSpot::BuriedSpot, Skill(&Villager::buildingSkill, 95), nullptr, none,
          0, 0},
-        {"cave entrance, dislikes caves", MapSpot::CaveEntrance, All({Done(ProjectId::Cave), Dislikes(TasteWord::Caves)}),
-         nullptr, none, 0, 0},
-        {"treasure", MapSpot::BuriedSpot, Done(ProjectId::Treasure), S(&VM::StartAdmiringTreasure), none, 0, 0},
-        {"buried spot, no science", MapSpot::BuriedSpot, Skill(&Villager::buildingSkill, 95), nullptr, none, 0, 0},
         {"lily", MapSpot::StrangeLily, Nothing(), S(&VM::StartStudyingStrangeLily), none, 0, 0},
         {"rose", MapSpot::RareRose, Nothing(), S(&VM::StartStudyingRareRose), none, 0, 0},
         {"plant", MapSpot::StrangePlant, Nothing(), S(&VM::StartStudyingStrangePlant), none, 0, 0},
-        {"herbs disliked", MapSpot::RareRose, Dislikes(TasteWord::Herbs), S(&VM::StartRunningAway), none, 0, 0},
-        {"magic fruit", MapSpot::MagicPlant, Done(ProjectId::PlantOfLife), S(&VM::StartEnjoyingMagicFruit), none, 0, 0},
+        {"herbs disliked", MapSpot::RareRose, Dislikes(TasteWord::Herbs), S(&VM::StartRunningAway), none, 0,
+         0},
+        {"magic fruit", MapSpot::MagicPlant, Done(ProjectId::PlantOfLife), S(&VM::StartEnjoyingMagicFruit),
+         none, 0, 0},
         {"fruitless plant", MapSpot::MagicPlant, Nothing(), S(&VM::StartStudyingFruitlessPlant), none, 0, 0},
         {"garden", MapSpot::Garden, Done(ProjectId::Garden), S(&VM::StartEnjoyingGarden), none, 0, 0},
         {"golden child's garden", MapSpot::Garden,
@@ -152,18 +165,20 @@ TEST_F(DropDecisionTest, EachRuleLineBeginsItsActivity) {
         {"garden to water", MapSpot::Garden, Done(ProjectId::Lagoon), S(&VM::StartWateringField),
          AssignedTask::WaterField, 0, 0},
         {"dead garden", MapSpot::Garden, Nothing(), S(&VM::StartCuriousAboutField), none, 0, 0},
-        {"fields", MapSpot::Fields, Level(Technology::Farming, 2), S(&VM::StartFarmingCrops), AssignedTask::FarmCrops,
-         0, 0},
+        {"fields", MapSpot::Fields, Level(Technology::Farming, 2), S(&VM::StartFarmingCrops),
+         AssignedTask::FarmCrops, 0, 0},
         {"fields too early", MapSpot::Fields, Nothing(), S(&VM::StartConfused), none, 0, 0},
-        {"debris", MapSpot::BoatDebris, Nothing(), S(&VM::StartCleaningBeach), AssignedTask::CleanBeach, 0, 117},
+        {"debris", MapSpot::BoatDebris, Nothing(), S(&VM::StartCleaningBeach), AssignedTask::CleanBeach, 0,
+         117},
         {"clean beach", MapSpot::BoatDebris, Done(ProjectId::Beach), swim(true), none, 0, 0},
         {"cactus", MapSpot::MedicalCactus, Nothing(), S(&VM::StartStudyingMedicalCactus),
          AssignedTask::StudyMedicalCactus, 0, 0},
     };
-    const MapSpot nothingSpots[] = {MapSpot::Ground, MapSpot::Blocked, MapSpot::CreekRocks, static_cast<MapSpot>(14),
-                                    static_cast<MapSpot>(22), static_cast<MapSpot>(23), static_cast<MapSpot>(28),
-                                    static_cast<MapSpot>(29), static_cast<MapSpot>(30), MapSpot::Mushroom,
-                                    MapSpot::Outside};
+    const MapSpot nothingSpots[] = {
+        MapSpot::Ground,          MapSpot::Blocked,         MapSpot::CreekRocks,
+        static_cast<MapSpot>(14), static_cast<MapSpot>(22), static_cast<MapSpot>(23),
+        static_cast<MapSpot>(28), static_cast<MapSpot>(29), static_cast<MapSpot>(30),
+        MapSpot::Mushroom,        MapSpot::Outside};
     auto reset = [&] {
         for (int slot = 0; slot < kVillagerSlots; ++slot) vm.At(slot).exists = false;
         for (auto& p : gs.projects) p = ProjectProgress{};
@@ -183,7 +198,9 @@ TEST_F(DropDecisionTest, EachRuleLineBeginsItsActivity) {
         view->DropVillagerOnSpot(slot, c.spot);
         EXPECT_EQ(vm.At(slot).assignedTask, c.task);
         EXPECT_EQ(Hint(), c.hint ? TextTable::Instance()->GetText(c.hint) : "");
-        if (c.lesson) EXPECT_EQ(Queued(c.lesson), 1);
+        if (c.lesson) {
+            EXPECT_EQ(Queued(c.lesson), 1);
+        }
         EXPECT_EQ(Plays(SoundEffectId::Splash1) - splashes, c.spot == MapSpot::Water ? 1 : 0);
         EXPECT_TRUE(view->IsActive());
         if (!c.starter) {
@@ -195,7 +212,9 @@ TEST_F(DropDecisionTest, EachRuleLineBeginsItsActivity) {
         c.setup(gs, vm.At(twin));
         c.starter(vm, twin);
         // Examining a hut may turn into fixing it, at random.
-        auto hutVisit = [](const char* s) { return !std::strcmp(s, "Examining hut") || !std::strcmp(s, "Fixing hut"); };
+        auto hutVisit = [](const char* s) {
+            return !std::strcmp(s, "Examining hut") || !std::strcmp(s, "Fixing hut");
+        };
         if (!hutVisit(vm.At(twin).statusText))
             EXPECT_STREQ(vm.At(slot).statusText, vm.At(twin).statusText);
         else
@@ -220,7 +239,8 @@ TEST_F(DropDecisionTest, TheOpenCaveEndsTheGameUnlessTheVillagerDislikesCaves) {
         const int slot = Place(300, 300);
         vm.At(slot).dislikes[0] = static_cast<int32_t>(TasteWord::Caves);
         view->DropVillagerOnSpot(slot, spot);
-        EXPECT_EQ(gs.currentScreen, static_cast<int32_t>(spot == MapSpot::CaveBoulder ? ScreenId::GameWon : ScreenId::MainGame));
+        EXPECT_EQ(gs.currentScreen, static_cast<int32_t>(spot == MapSpot::CaveBoulder ? ScreenId::GameWon
+                                                                                      : ScreenId::MainGame));
         EXPECT_EQ(view->IsActive(), spot == MapSpot::CaveEntrance);
         vm.At(slot).dislikes[0] = kNoTaste;
         view->DropVillagerOnSpot(slot, spot);

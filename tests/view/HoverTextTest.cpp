@@ -29,21 +29,25 @@ TEST_F(HoverTextTest, EachSpotHasItsPhrase) {
     const Gender M = Gender::Male, F = Gender::Female;
     const HoverCase cases[] = {
         {"child anywhere", MapSpot::Well, 100, F, none, "She is looking excitedly at everything."},
-        {"child at an empty bush", MapSpot::BerryBushes, 100, M, [](GameState& g, Villager&) { g.berries = 0; },
-         "He is looking excitedly at everything."},
+        {"child at an empty bush", MapSpot::BerryBushes, 100, M,
+         [](GameState& g, Villager&) { g.berries = 0; }, "He is looking excitedly at everything."},
         {"child at the mushroom", MapSpot::Mushroom, 100, M, none, "He sees a mushroom!"},
         {"child on open ground", MapSpot::Ground, 100, M, none, nullptr},
         {"closed cave", MapSpot::CaveBoulder, 400, M, none, "He sees a boulder blocking something."},
-        {"open cave", MapSpot::CaveEntrance, 400, F, done(ProjectId::Cave), "She is excited that the cave is opened!"},
+        {"open cave", MapSpot::CaveEntrance, 400, F, done(ProjectId::Cave),
+         "She is excited that the cave is opened!"},
         {"bush", MapSpot::BerryBushes, 400, M, none, "He could try to forage here."},
-        {"empty bush strip", MapSpot::BerryBushesFront, 400, F, [](GameState& g, Villager&) { g.berries = 0; },
-         "The berry bush looks pretty empty."},
+        {"empty bush strip", MapSpot::BerryBushesFront, 400, F,
+         [](GameState& g, Villager&) { g.berries = 0; }, "The berry bush looks pretty empty."},
         {"rocks", MapSpot::CreekRocks, 400, M, none, "He sees rocks blocking the water."},
         {"rocks with construction", MapSpot::CreekBlockage, 400, M, level(Technology::Construction, 2),
          "He could try to work here."},
-        {"pure water", MapSpot::CreekRocks, 400, M, done(ProjectId::Lagoon), "He sees special pure water here."},
+        {"pure water", MapSpot::CreekRocks, 400, M, done(ProjectId::Lagoon),
+         "He sees special pure water here."},
         {"the lagoon", MapSpot::CreekBlockage, 400, M,
-         [](GameState& g, Villager&) { g.projects[ProjectId::Lagoon].done = g.projects[ProjectId::Garden].done = 1; },
+         [](GameState& g, Villager&) {
+             g.projects[ProjectId::Lagoon].done = g.projects[ProjectId::Garden].done = 1;
+         },
          "He sees the wonderful lagoon."},
         {"giant rock", MapSpot::GiantRock, 400, M, none, "He sees the giant rock."},
         {"carvable rock", MapSpot::GiantRockFoot, 400, M, level(Technology::Spirituality, 2),
@@ -66,8 +70,10 @@ TEST_F(HoverTextTest, EachSpotHasItsPhrase) {
         {"dead garden", MapSpot::Garden, 400, M, none, "He sees strange dead flowers here."},
         {"garden", MapSpot::Garden, 400, M, done(ProjectId::Garden), "He feels very well in the garden."},
         {"fields", MapSpot::Fields, 400, M, none, "He sees rich soil but is confused."},
-        {"farmed fields", MapSpot::Fields, 400, M, level(Technology::Farming, 2), "He can work the fields here."},
-        {"ruins", MapSpot::Ruins, 400, M, level(Technology::Spirituality, 3), "He sees strangely straight rocks here."},
+        {"farmed fields", MapSpot::Fields, 400, M, level(Technology::Farming, 2),
+         "He can work the fields here."},
+        {"ruins", MapSpot::Ruins, 400, M, level(Technology::Spirituality, 3),
+         "He sees strangely straight rocks here."},
         {"ruins to rebuild", MapSpot::Ruins, 400, M,
          [](GameState& g, Villager&) {
              g.technologyLevels[Technology::Spirituality].level = 3;
@@ -101,7 +107,9 @@ TEST_F(HoverTextTest, EachSpotHasItsPhrase) {
         view->draggedVillager = slot;
         view->ShowSpotHoverText(650, c.feetY);
         EXPECT_EQ(Hint(), c.text ? c.text : "unchanged");
-        if (c.text) EXPECT_EQ(view->hintExpiry, Now() + 1);
+        if (c.text) {
+            EXPECT_EQ(view->hintExpiry, Now() + 1);
+        }
         view->draggedVillager = -1;
         vm.At(slot).exists = false;
     }

@@ -51,14 +51,17 @@ TEST_F(MainGameScreenTest, TheEventTriggerNeedsTheTimeAndACaughtUpAdult) {
         Tick();
         EXPECT_EQ(gs.statistics.eventsSeen, c.fires ? 1 : 0);
         EXPECT_EQ(view->modalFrames > 0, c.fires);
-        if (!c.fires) EXPECT_EQ(gs.nextEventTime, before);  // the next tick tries again
+        if (!c.fires) {
+            EXPECT_EQ(gs.nextEventTime, before);  // the next tick tries again
+        }
     }
     EXPECT_EQ(Hint(), "Your tribe has been lost! Game over.");  // the last case: nobody lives
 }
 
 TEST_F(MainGameScreenTest, TheFirstEventIsAStoryTheNextHalfAnHourLaterThenTwelveToTwentyThreeHours) {
     std::vector<int> tribe;
-    for (int i = 0; i < 10; ++i) tribe.push_back(Place(300 + 30 * i, 300, 400, i % 2 ? Gender::Female : Gender::Male));
+    for (int i = 0; i < 10; ++i)
+        tribe.push_back(Place(300 + 30 * i, 300, 400, i % 2 ? Gender::Female : Gender::Male));
     // The news may take villagers away; the tribe is whole again before each tick.
     auto revive = [&] {
         for (int slot : tribe) {
@@ -122,9 +125,9 @@ TEST_F(MainGameScreenTest, AMushroomGrowsInOneOfNineAreasAndItsAreaReturnsOnceWh
     struct Area {
         int left, width, top, height;
     };
-    const Area areas[9] = {{150, 36, 666, 385},  {142, 42, 1215, 59},  {306, 78, 179, 34},
-                           {652, 199, 183, 30},  {1323, 123, 604, 56}, {1141, 33, 224, 96},
-                           {1361, 141, 1021, 47}, {495, 54, 579, 81},  {920, 24, 1260, 58}};
+    const Area areas[9] = {{150, 36, 666, 385},   {142, 42, 1215, 59},  {306, 78, 179, 34},
+                           {652, 199, 183, 30},   {1323, 123, 604, 56}, {1141, 33, 224, 96},
+                           {1361, 141, 1021, 47}, {495, 54, 579, 81},   {920, 24, 1260, 58}};
     int ticks = 0;
     while (gs.mushroomExpiry == 0 && ticks < 2000) {
         Tick();
@@ -154,7 +157,9 @@ TEST_F(MainGameScreenTest, AMushroomGrowsInOneOfNineAreasAndItsAreaReturnsOnceWh
     Paint(mx - 5, my - 5, mx + 5, my + 5, MapSpot::Clearing);
     for (int i = 0; i < 20 && gs.mushroomExpiry == 0; ++i) {
         Tick();
-        if (gs.mushroomExpiry == 0) EXPECT_EQ(map.SpotAt(mx, my), MapSpot::Clearing);
+        if (gs.mushroomExpiry == 0) {
+            EXPECT_EQ(map.SpotAt(mx, my), MapSpot::Clearing);
+        }
     }
 }
 
@@ -205,7 +210,7 @@ TEST_F(MainGameScreenTest, OneQueuedMessageATickTheMapLessonsWaitSixSeconds) {
     EXPECT_EQ(Queued(150), 0);
     EXPECT_EQ(view->nextTickTime, WallNow() + 2);
     EXPECT_EQ(Plays(SoundEffectId::TeachAngelY), 1);  // a puzzle text: the village celebrates
-    EXPECT_EQ(gs.messageQueue[0].textId, 200);       // another screen's entry stays
+    EXPECT_EQ(gs.messageQueue[0].textId, 200);        // another screen's entry stays
 }
 
 TEST_F(MainGameScreenTest, TheDragLessonsWaitForTheCameraToMove) {
@@ -458,17 +463,22 @@ TEST_F(MainGameScreenTest, DetailShowsTheSelectedThePreviousOrTheLastLivingVilla
         Char('d');
         const int expected = c.expected == 0 ? a : c.expected == 1 ? b : c.expected == 2 ? living : -1;
         EXPECT_EQ(gs.selectedVillager, expected);
-        EXPECT_EQ(gs.currentScreen, static_cast<int32_t>(expected == -1 ? ScreenId::MainGame : ScreenId::VillagerDetail));
+        EXPECT_EQ(gs.currentScreen,
+                  static_cast<int32_t>(expected == -1 ? ScreenId::MainGame : ScreenId::VillagerDetail));
         EXPECT_EQ(view->IsActive(), expected == -1);
-        if (expected != -1) EXPECT_TRUE(vm.At(expected).selected);
-        if (c.expected == 2) EXPECT_EQ(gs.previousSelectedVillager, living);
+        if (expected != -1) {
+            EXPECT_TRUE(vm.At(expected).selected);
+        }
+        if (c.expected == 2) {
+            EXPECT_EQ(gs.previousSelectedVillager, living);
+        }
     }
     EXPECT_EQ(Plays(SoundEffectId::Ping), 4);
 }
 
 TEST_F(MainGameScreenTest, KeysAndButtonsLeaveForTheirScreensRememberingTheSelection) {
     struct Case {
-        int ch;          // a character, or 0 for Escape
+        int ch;  // a character, or 0 for Escape
         ScreenId screen;
         int sound;
         bool remembers;
@@ -573,8 +583,8 @@ TEST_F(MainGameScreenTest, TheCameraStaysWithinItsBounds) {
         Point camera, step, after, stepAfter;
     };
     const Case cases[] = {
-        {{-204, 0}, {-5, 0}, {-205, 0}, {0, 0}},     {{884, 0}, {5, 0}, {885, 0}, {0, 0}},
-        {{0, -4}, {0, -5}, {0, -5}, {0, -5}},        {{0, 1204}, {0, 5}, {0, 1205}, {0, 5}},
+        {{-204, 0}, {-5, 0}, {-205, 0}, {0, 0}},   {{884, 0}, {5, 0}, {885, 0}, {0, 0}},
+        {{0, -4}, {0, -5}, {0, -5}, {0, -5}},      {{0, 1204}, {0, 5}, {0, 1205}, {0, 5}},
         {{100, 100}, {3, -3}, {103, 97}, {3, -3}},
     };
     const int held = Place(400, 300);

@@ -72,10 +72,12 @@ TEST_F(PointerTest, CarryingClampsThePointerAndStepsTheCameraNearTheEdges) {
         Point pointer, clamped, step;
     };
     const Case cases[] = {
-        {{398, 247}, {398, 247}, {-3, 0}}, {{399, 247}, {399, 247}, {0, 0}}, {{637, 247}, {637, 247}, {0, 0}},
-        {{638, 247}, {638, 247}, {3, 0}},  {{775, 247}, {775, 247}, {6, 0}}, {{900, 247}, {775, 247}, {6, 0}},
-        {{100, 247}, {225, 247}, {-7, 0}}, {{518, 127}, {518, 127}, {0, -3}}, {{518, 128}, {518, 128}, {0, 0}},
-        {{518, 367}, {518, 367}, {0, 3}},  {{518, 0}, {518, 25}, {0, -5}},    {{518, 590}, {518, 420}, {0, 4}},
+        {{398, 247}, {398, 247}, {-3, 0}}, {{399, 247}, {399, 247}, {0, 0}},
+        {{637, 247}, {637, 247}, {0, 0}},  {{638, 247}, {638, 247}, {3, 0}},
+        {{775, 247}, {775, 247}, {6, 0}},  {{900, 247}, {775, 247}, {6, 0}},
+        {{100, 247}, {225, 247}, {-7, 0}}, {{518, 127}, {518, 127}, {0, -3}},
+        {{518, 128}, {518, 128}, {0, 0}},  {{518, 367}, {518, 367}, {0, 3}},
+        {{518, 0}, {518, 25}, {0, -5}},    {{518, 590}, {518, 420}, {0, 4}},
     };
     const int slot = Place(600, 400);
     const Point grip = Grip(slot);
@@ -87,7 +89,8 @@ TEST_F(PointerTest, CarryingClampsThePointerAndStepsTheCameraNearTheEdges) {
         MoveTo(c.pointer.x, c.pointer.y);
         EXPECT_EQ(view->dragPoint, c.clamped);
         EXPECT_EQ(view->scrollStep, c.step);
-        EXPECT_EQ(vm.Position(slot), Point(c.clamped.x - 5 - 20 + gs.cameraX, c.clamped.y + 13 - 32 + gs.cameraY));
+        EXPECT_EQ(vm.Position(slot),
+                  Point(c.clamped.x - 5 - 20 + gs.cameraX, c.clamped.y + 13 - 32 + gs.cameraY));
     }
     // Held at the left edge the camera scrolls until it reaches its bound.
     MoveTo(225, 247);

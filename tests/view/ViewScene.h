@@ -13,13 +13,13 @@
 #include "core/GameState.h"
 #include "core/SoundManager.h"
 #include "core/TextTable.h"
+#include "framework/AppWindow.h"
 #include "framework/Display.h"
 #include "framework/DisplayImpl.h"
 #include "framework/InputDispatcher.h"
 #include "framework/InputEvents.h"
 #include "framework/LogFile.h"
 #include "framework/TextField.h"
-#include "framework/AppWindow.h"
 #include "framework/WindowShell.h"
 #include "island/AmbientSounds.h"
 #include "island/ButterflyFlock.h"
@@ -98,11 +98,12 @@ protected:
     ~ViewScene() override {
         if (view->IsActive()) view->SetActive(false);
         delete view;
-        for (auto destroy : {&ButterflyFlock::DestroyInstance, &RegionMap::DestroyInstance, &IslandProps::DestroyInstance,
-                             &AmbientSounds::DestroyInstance, &EffectManager::DestroyInstance,
-                             &TribeSimulation::DestroyInstance, &VillagerManager::DestroyInstance,
-                             &TextTable::DestroyInstance, &SoundManager::DestroyInstance, &Display::DestroyInstance,
-                             &InputDispatcher::DestroyInstance, &GameState::DestroyInstance, &LogFile::DestroyInstance})
+        for (auto destroy :
+             {&ButterflyFlock::DestroyInstance, &RegionMap::DestroyInstance, &IslandProps::DestroyInstance,
+              &AmbientSounds::DestroyInstance, &EffectManager::DestroyInstance,
+              &TribeSimulation::DestroyInstance, &VillagerManager::DestroyInstance,
+              &TextTable::DestroyInstance, &SoundManager::DestroyInstance, &Display::DestroyInstance,
+              &InputDispatcher::DestroyInstance, &GameState::DestroyInstance, &LogFile::DestroyInstance})
             destroy();
         kit::SetVideoBackend(nullptr);
     }
@@ -214,7 +215,8 @@ protected:
 
     // The tip box's frame tiles and OK button, so that the box can be answered by a click.
     void WriteTipPictures() {
-        WriteImage(folder, "GreenDlgTileGrid.png", MakeRgbaPng(9 * 32, 32, SolidRgba(9 * 32, 32, 16, 40, 8, 255)));
+        WriteImage(folder, "GreenDlgTileGrid.png",
+                   MakeRgbaPng(9 * 32, 32, SolidRgba(9 * 32, 32, 16, 40, 8, 255)));
         WriteImage(folder, "main_wide_button2.png", MakeRgbaPng(384, 32, SolidRgba(384, 32, 200, 0, 0, 255)));
     }
 
