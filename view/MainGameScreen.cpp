@@ -81,7 +81,8 @@ MainGameScreen::MainGameScreen()
     for (size_t i = 0; i < std::size(kPanelButtons); ++i) {
         const PanelButton& b = kPanelButtons[i];
         Button* button = new Button(b.id, b.image, b.x, b.y, this);
-        button->SetTextAndColors(b.caption, kButtonTextColor, kButtonActiveColor, kButtonActiveColor, nullptr);
+        button->SetTextAndColors(b.caption, kButtonTextColor, kButtonActiveColor, kButtonActiveColor,
+                                 nullptr);
         AddChild(button);
         *buttons[i] = button;
     }
@@ -119,7 +120,8 @@ MainGameScreen::MainGameScreen()
 MainGameScreen::~MainGameScreen() {
     // The hand pictures go: the display must not keep drawing one of them.
     Display* shown = Display::Get();
-    if (shown && (shown->GetImpl()->cursorImage == handOpenImage || shown->GetImpl()->cursorImage == handClosedImage))
+    if (shown &&
+        (shown->GetImpl()->cursorImage == handOpenImage || shown->GetImpl()->cursorImage == handClosedImage))
         shown->SetCursorImage(nullptr, 0, 0);
     DeleteChildren();
     delete panelImage;
@@ -173,7 +175,10 @@ void MainGameScreen::TitleText(const Villager& v, int value, int type, char* tex
         snprintf(text, size, "Untrained");
         return;
     }
-    const char* rank = v.IsChild() ? "Apprentice " : value >= 90 ? "Master " : value >= 50 ? "Adept " : "Trainee ";
+    const char* rank = v.IsChild()   ? "Apprentice "
+                       : value >= 90 ? "Master "
+                       : value >= 50 ? "Adept "
+                                     : "Trainee ";
     const char* job = type >= 1 && type <= kSkillTypeLast ? kJobWords[type] : "";
     snprintf(text, size, "%s%s", rank, job);
 }
