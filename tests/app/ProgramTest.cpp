@@ -72,6 +72,21 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     // The splash pictures pass by the game clock (three times four seconds at most); the
     // second loading step then loads the players and writes the settings.
     ASSERT_TRUE(WaitUntil([&] { return folder.Exists("Ondara0.brc"); }, 60));
+    // The later loading steps go on logging the pictures of the screens they build; the
+    // first copy is settled once its log has stood still for a second and a half.
+    uintmax_t logSize = 0;
+    auto settled = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const uintmax_t size = fs::file_size(folder.File("brcLog.txt"));
+            const auto now = std::chrono::steady_clock::now();
+            if (size != logSize) {
+                logSize = size;
+                settled = now;
+            }
+            return now - settled >= std::chrono::milliseconds(1500);
+        },
+        60));
     auto before = Snapshot(folder.Path());
 
     pid_t second = Start(program);
