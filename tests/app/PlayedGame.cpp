@@ -155,6 +155,10 @@ void PlayedGame::Drag(int fromX, int fromY, int toX, int toY, int steps) {
 
 void PlayedGame::Key(int virtualKey, int framesAfter) {
     window.PushKey(kit::VideoEventType::KeyDown, virtualKey);
+    // As the real window does, these keys also type their control character.
+    if (virtualKey == kit::VirtualKey::Back || virtualKey == kit::VirtualKey::Tab ||
+        virtualKey == kit::VirtualKey::Return || virtualKey == kit::VirtualKey::Escape)
+        window.PushChar(virtualKey);
     Frames(1);
     window.PushKey(kit::VideoEventType::KeyUp, virtualKey);
     Frames(framesAfter);

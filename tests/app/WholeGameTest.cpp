@@ -1,5 +1,6 @@
 // WholeGameTest.cpp: the whole game played through the real program entry with input
-// events only, stage by stage, with a picture of each stage.
+// events only, stage by stage, checking the state and the files after each stage and
+// taking a picture of it ($KORUBI_TEST_SHOTS keeps them).
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "island/VillagerManager.h"
 #include "platform/VideoBackend.h"
 #include "tests/app/PlayedGame.h"
+#include "tests/support/BackBufferSearch.h"
 
 namespace {
 
@@ -18,15 +20,28 @@ using kit::VirtualKey;
 int Current() { return GameState::Instance()->currentScreen; }
 bool On(ScreenId id) { return GameState::Exists() && Current() == static_cast<int>(id); }
 
+constexpr uint16_t kLabelGreen = 0x07E0;  // the menu's player label, (0, 255, 0)
+constexpr uint16_t kBoxGreen = 0x1a24;    // inside a green tip or message box
+
 class WholeGameTest : public GameTestBase {
 protected:
     PlayedGame game{folder, time.clock};
 
-    // Clicks at a point until the screen changes to id (a page that fades in takes its
+    // Clicks at a point until the screen id is current (a page that fades in takes its
     // click only once it stands).
     bool ClickUntil(int x, int y, ScreenId id, int tries = 20) {
         for (int i = 0; i < tries && !On(id); ++i) game.Click(x, y, 6);
         return On(id);
+    }
+    bool Reach(ScreenId id, int frames = 300) {
+        return game.Until([id] { return On(id); }, frames);
+    }
+    // Lets the wall clock run on by seconds, a frame at a time.
+    void Seconds(int seconds) {
+        for (int i = 0; i < seconds; ++i) {
+            time.clock.Advance(1);
+            game.Frames(1);
+        }
     }
 
     // Carries the villager in slot from its sprite's middle to a point of the island
@@ -35,7 +50,6 @@ protected:
         GameState* gs = GameState::Instance();
         const Villager& v = gs->villagerManager->At(slot);
         const int fromX = v.x - gs->cameraX + 20, fromY = v.y - gs->cameraY + 30;
-        game.Move(fromX, fromY);
         game.Press(fromX, fromY);
         for (int i = 1; i <= steps; ++i) {
             const int toX = worldX - gs->cameraX, toY = worldY - gs->cameraY;
@@ -44,50 +58,230 @@ protected:
         game.Release(worldX - gs->cameraX, worldY - gs->cameraY);
         game.Frames(2);
     }
+
+    // From the first frame to the main menu: the splash pictures clicked away, loading.
+    void ToTheMenu() {
+        game.Start();
+        Seconds(3);  // a player looks at the first picture for a while
+        ASSERT_TRUE(ClickUntil(400, 300, ScreenId::Loading));
+        const bool menu = Reach(ScreenId::MainMenu);
+        if (!menu) game.Shot("no-menu");
+        ASSERT_TRUE(menu) << "screen " << Current();
+        game.Frames(20);
+    }
+
+    // Play, a nickname, both story pages, No: the village view with its welcome box
+    // answered.
+    void NewVillage(const std::string& name) {
+        game.Click(211, 205, 10);
+        game.Shot("02-nickname");
+        game.Type(name);
+        game.Key(VirtualKey::Return, 10);
+        ASSERT_TRUE(Reach(ScreenId::Intro, 100));
+        Seconds(5);
+        game.Shot("03-story-1");
+        ASSERT_TRUE(ClickUntil(400, 300, ScreenId::IntroQuestion));
+        game.Frames(60);
+        game.Shot("04-story-2");
+        ASSERT_TRUE(ClickUntil(470, 572, ScreenId::MainGame));
+        game.Frames(60);
+        game.Shot("05-welcome");
+        ASSERT_TRUE(AnswerBox());  // the welcome box
+    }
+
+    // Clicks the OK of the green box shown in the middle of the window: its button sits
+    // just above the bottom of the box's inside, the longest run of the box's green down
+    // the column at x 300. False when no box is shown.
+    bool AnswerBox() {
+        const kit::Surface16& buffer = game.window.backBuffer;
+        int best = 0, bestBottom = 0, run = 0;
+        for (int y = 100; y < 560; ++y) {
+            run = buffer.At(300, y) == kBoxGreen ? run + 1 : 0;
+            if (run > best) {
+                best = run;
+                bestBottom = y + 1;
+            }
+        }
+        if (best < 60) return false;
+        game.Click(400, bestBottom - 21, 10);
+        return true;
+    }
+
+    int Alive() const {
+        const VillagerManager& vm = *GameState::Instance()->villagerManager;
+        int count = 0;
+        for (int s = 0; s < kVillagerSlots; ++s)
+            if (vm.At(s).exists && vm.At(s).health > 0) ++count;
+        return count;
+    }
 };
 
-TEST_F(WholeGameTest, Explore) {
-    game.Start();
-    // Splash pictures by clicks, the loading screen, the menu.
-    ASSERT_TRUE(ClickUntil(400, 300, ScreenId::Loading));
-    ASSERT_TRUE(game.Until([] { return On(ScreenId::MainMenu); }, 200));
-    game.Frames(20);
+TEST_F(WholeGameTest, AVillageFromTheFirstStartToASecondDay) {
+    ToTheMenu();
+    if (HasFatalFailure()) return;
     game.Shot("01-menu");
-    game.Click(211, 205, 10);
-    game.Shot("02-nickname");
-    game.Type("Ayla");
-    game.Key(VirtualKey::Return, 10);
-    ASSERT_TRUE(game.Until([] { return On(ScreenId::Intro); }, 100));
-    game.Frames(60);
-    game.Shot("03-story1");
-    ASSERT_TRUE(ClickUntil(400, 300, ScreenId::IntroQuestion));
-    game.Frames(60);
-    game.Shot("04-story2");
-    ASSERT_TRUE(ClickUntil(470, 572, ScreenId::MainGame));
-    game.Frames(60);
-    game.Shot("05-view");
-    game.Click(400, 363, 30);
-    game.Shot("06-view");
+    EXPECT_TRUE(folder.Exists("Ondara0.brc"));
+    EXPECT_TRUE(GameState::Instance()->noPlayer);
+    EXPECT_FALSE(game.sound.calls.empty());
+
+    NewVillage("Ayla");
+    if (HasFatalFailure()) return;
     GameState* gs = GameState::Instance();
-    printf("camera %d %d\n", gs->cameraX, gs->cameraY);
-    auto dump = [&] {
-    printf("camera %d %d speed %d\n", gs->cameraX, gs->cameraY, gs->gameSpeed);
-    for (int s = 0; s < 256; ++s) { const Villager& v = gs->villagerManager->At(s); if (v.exists) printf("slot %d at %d %d '%s'\n", s, v.x, v.y, v.statusText); }
-    };
+    EXPECT_STREQ(gs->playerName, "Ayla");
+    EXPECT_EQ(gs->currentSlot, 1);
+    ASSERT_EQ(Alive(), 6);
+    VillagerManager& vm = *gs->villagerManager;
+
+    // The map dragged on open ground: the camera follows the pointer back.
+    const int cameraX = gs->cameraX, cameraY = gs->cameraY;
     game.Drag(700, 250, 750, 450);
-    dump();
-    game.Shot("07-dragged");
+    EXPECT_EQ(gs->cameraX, cameraX - 50);
+    EXPECT_EQ(gs->cameraY, cameraY - 200);
+    game.Shot("06-map-dragged");
+
+    // One villager onto the berry bushes, another onto a third.
     DragVillager(0, 700, 400);
-    game.Shot("08-forage");
-    dump();
-    DragVillager(1, gs->villagerManager->At(2).x + 30, gs->villagerManager->At(2).y + 5);
-    game.Shot("09-court");
-    dump();
+    EXPECT_STREQ(vm.At(0).statusText, "Foraging");
+    game.Shot("07-foraging");
+    DragVillager(1, vm.At(2).x + 30, vm.At(2).y + 5);
+    EXPECT_TRUE(std::strcmp(vm.At(1).statusText, "Embracing") == 0 ||
+                std::strcmp(vm.At(1).statusText, "Healing") == 0)
+        << vm.At(1).statusText;
+    game.Shot("08-courting");
+
+    // Space pauses and resumes.
+    const int32_t speed = gs->gameSpeed;
     game.Type(" ");
-    dump();
-    game.Shot("10-paused");
+    EXPECT_GE(gs->gameSpeed, 999);
+    game.Shot("09-paused");
     game.Type(" ");
-    dump();
+    EXPECT_EQ(gs->gameSpeed, speed);
+
+    // Technologies: the points allow Farming's second level.
+    gs->techPoints = 6500;  // a village that has earned them
+    game.Type("t");
+    ASSERT_TRUE(Reach(ScreenId::Technologies, 10));
+    game.Frames(40);
+    const int farming = gs->technologyLevels[Technology::Farming].level;
+    game.Click(355, 157, 10);
+    EXPECT_EQ(gs->technologyLevels[Technology::Farming].level, farming + 1);
+    EXPECT_EQ(gs->techPoints, 500u);
+    game.Shot("10-technologies");
+    game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(On(ScreenId::MainGame));
+
+    // Puzzles: a solved cell shows its story, an unsolved one says so; the statistics.
+    game.Type("p");
+    ASSERT_TRUE(Reach(ScreenId::Puzzles, 10));
+    game.Frames(40);
+    game.Shot("11-puzzles");
+    game.Click(160, 105, 10);
+    game.Shot("12-puzzle-unsolved");
+    EXPECT_TRUE(AnswerBox());
+    EXPECT_FALSE(AnswerBox());
+    game.Click(190, 578, 20);
+    game.Shot("13-statistics");
+    game.Key(VirtualKey::Return, 10);
+    EXPECT_TRUE(On(ScreenId::Puzzles));
+    game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(On(ScreenId::MainGame));
+
+    // Detail: the selected villager renamed.
+    const Villager& pick = vm.At(3);
+    game.Click(pick.x - gs->cameraX + 20, pick.y - gs->cameraY + 30, 4);
+    const int selected = gs->selectedVillager;
+    ASSERT_GE(selected, 0);
+    game.Type("d");
+    ASSERT_TRUE(Reach(ScreenId::VillagerDetail, 10));
+    game.Frames(40);
+    for (int i = 0; i < 12; ++i) game.Key(VirtualKey::Back, 0);
+    game.Type("Kiri");
+    game.Shot("14-detail-renamed");
+    game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(On(ScreenId::MainGame));
+    EXPECT_STREQ(vm.At(selected).name, "Kiri");
+    game.Frames(10);
+    game.Shot("15-view-renamed");
+
+    // The overview map: a click zooms back into the view there.
+    game.Type("m");
+    ASSERT_TRUE(Reach(ScreenId::OverviewMap, 10));
+    game.Frames(40);
+    game.Shot("16-overview");
+    const int beforeX = gs->cameraX;
+    game.Click(400, 300, 60);
+    EXPECT_TRUE(On(ScreenId::MainGame));
+    EXPECT_NE(gs->cameraX, beforeX);
+    game.Shot("17-zoomed-in");
+
+    // The menu and its options: double speed.
+    game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(Reach(ScreenId::MainMenu, 10));
+    game.Frames(20);
+    game.Click(211, 305, 20);
+    game.Click(644, 403, 4);  // 2X Speed
+    game.Shot("18-options");
+    game.Click(400, 495, 20);  // Done
+    EXPECT_EQ(gs->gameSpeed, static_cast<int32_t>(GameSpeed::Double));
+    EXPECT_TRUE(On(ScreenId::MainMenu));
+
+    // Back in the village ten minutes go by: the autosave writes the village and its
+    // backup; Quit from the menu writes the settings and the village again.
+    game.Click(211, 205, 10);
+    ASSERT_TRUE(Reach(ScreenId::MainGame, 30));
+    Seconds(610);
+    game.Shot("19-ten-minutes");
+    EXPECT_TRUE(folder.Exists("Ondara21.brc"));
+    game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(Reach(ScreenId::MainMenu, 10));
+    gs->food = 5000;  // the stores a working village has laid in
+    const int32_t food = gs->food;
+    int32_t ages[kVillagerSlots] = {};
+    for (int s = 0; s < kVillagerSlots; ++s) ages[s] = vm.At(s).age;
+    game.Click(211, 405, 10);
+    ASSERT_TRUE(game.Until([&] { return !game.Running(); }, 100));
+    for (const char* file : {"Ondara0.brc", "Ondara1.brc", "Ondara21.brc"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(folder.Exists(file));
+    }
+    EXPECT_EQ(folder.ReadBytes("Ondara1.brc").size(), 43840u);
+    EXPECT_FALSE(folder.Exists("Ondara2.brc"));
+    EXPECT_FALSE(GameState::Exists());
+
+    // Ten hours later the game starts again, catches the village up and goes on in it.
+    time.clock.Advance(10 * 3600);
+    game.Start();
+    Seconds(3);
+    ASSERT_TRUE(ClickUntil(400, 300, ScreenId::Loading));
+    ASSERT_TRUE(Reach(ScreenId::MainGame));
+    game.Frames(30);
+    game.Shot("20-second-start");
+    gs = GameState::Instance();
+    // The island event that has come meanwhile: its first answer.
+    game.Click(400, 371, 30);
+    game.Shot("21-event-answered");
+    game.Click(400, 442, 30);
+    EXPECT_GE(gs->statistics.eventsSeen, 1);
+    game.Shot("21-after-event");
+    int boxes = 0;
+    while (boxes < 6 && AnswerBox()) ++boxes;
+    EXPECT_GE(boxes, 1);  // the news of the hut built meanwhile
+    EXPECT_LT(boxes, 6);
+    game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(Reach(ScreenId::MainMenu, 10));
+    game.Frames(20);
+    game.Shot("22-menu-player");
+    EXPECT_STREQ(gs->playerName, "Ayla");
+    EXPECT_FALSE(FindColor(kLabelGreen, Rect(400, 0, 700, 40)).Empty());  // "Player: Ayla"
+    EXPECT_NE(gs->food, food);
+    EXPECT_GT(Alive(), 0);
+    const std::string log = folder.ReadText("brcLog.txt");
+    EXPECT_NE(log.find("crops grew!"), std::string::npos);
+    EXPECT_NE(log.find("Current food available to eat"), std::string::npos);
+    int grown = 0;
+    for (int s = 0; s < kVillagerSlots; ++s)
+        if (gs->villagerManager->At(s).exists && gs->villagerManager->At(s).age > ages[s]) ++grown;
+    EXPECT_GT(grown, 0);
 }
 
 }  // namespace
