@@ -282,6 +282,65 @@ TEST_F(WholeGameTest, AVillageFromTheFirstStartToASecondDay) {
     for (int s = 0; s < kVillagerSlots; ++s)
         if (gs->villagerManager->At(s).exists && gs->villagerManager->At(s).age > ages[s]) ++grown;
     EXPECT_GT(grown, 0);
+
+    // Change Player: a second player made, the first chosen again, the second deleted.
+    game.Click(560, 65, 20);
+    game.Shot("23-change-player");
+    game.Click(400, 240, 4);
+    game.Type("Bo");
+    game.Shot("24-second-player");
+    // A click on the first row ends the typing (the new player is made and saved) and
+    // switches back to the first player.
+    game.Click(400, 190, 4);
+    EXPECT_TRUE(gs->slotUsed[1]);
+    EXPECT_STREQ(gs->playerNames[1], "Bo");
+    EXPECT_TRUE(folder.Exists("Ondara2.brc"));
+    EXPECT_EQ(gs->currentSlot, 1);
+    EXPECT_STREQ(gs->playerName, "Ayla");
+    game.Click(550, 240, 10);
+    game.Shot("25-delete-question");
+    game.Click(303, 329, 10);  // OK
+    EXPECT_FALSE(gs->slotUsed[1]);
+    EXPECT_FALSE(folder.Exists("Ondara2.brc"));
+    EXPECT_EQ(gs->currentSlot, 1);
+    game.Shot("26-second-deleted");
+    game.Click(400, 475, 10);
+    EXPECT_TRUE(On(ScreenId::MainMenu));
+    EXPECT_STREQ(gs->playerName, "Ayla");
+    game.Shot("27-menu");
+}
+
+// A village whose cave has been opened: a villager carried to the cave ends the game; the
+// ending leads back to the village, and from there the menu is one key away.
+TEST_F(WholeGameTest, TheOpenedCaveEndsTheGame) {
+    ToTheMenu();
+    if (HasFatalFailure()) return;
+    NewVillage("Ayla");
+    if (HasFatalFailure()) return;
+    GameState* gs = GameState::Instance();
+    VillagerManager& vm = *gs->villagerManager;
+    // Prepared: the cave's work is done, the camera and a villager stand near it.
+    gs->projects[ProjectId::Cave].done = 1;
+    gs->cameraX = 800;
+    gs->cameraY = 0;
+    vm.At(0).x = 1050;
+    vm.At(0).y = 280;
+    game.Frames(2);
+    game.Shot("30-before-the-cave");
+    DragVillager(0, 1080, 120);
+    ASSERT_TRUE(Reach(ScreenId::GameWon, 30));
+    game.Frames(60);
+    game.Shot("31-ending");
+    // The ending leads back into the village, and Escape from there to the menu.
+    ASSERT_TRUE(ClickUntil(400, 300, ScreenId::MainGame, 40));
+    game.Frames(20);
+    game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(Reach(ScreenId::MainMenu, 10));
+    game.Frames(20);
+    game.Shot("32-menu-after-the-ending");
+    game.Click(211, 405, 10);
+    ASSERT_TRUE(game.Until([&] { return !game.Running(); }, 100));
+    EXPECT_TRUE(folder.Exists("Ondara1.brc"));
 }
 
 }  // namespace
