@@ -33,6 +33,7 @@
 #include "screens/TechnologiesScreen.h"
 #include "screens/VillagerDetailScreen.h"
 #include "view/MainGameScreen.h"
+#include "view/OverviewMapScreen.h"
 
 GameController::GameController() = default;
 
@@ -170,14 +171,16 @@ void GameController::RunLoadingStep() {
             puzzlesScreen = new PuzzlesScreen();
             helpScreen = new HelpScreen();
             break;
+        case 5:
+            overviewMapScreen = new OverviewMapScreen();
+            break;
         case 6:
             technologiesScreen = new TechnologiesScreen();
             IslandProps::Instance()->Rebuild();
             RegionMap::Instance()->Rebuild();
             break;
         default:
-            // Step 5 also builds the overview map once it is part of the game; 0 and 7
-            // build nothing.
+            // Steps 0 and 7 build nothing.
             break;
     }
     if (loadingStep < 7) {

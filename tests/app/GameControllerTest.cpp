@@ -206,9 +206,10 @@ TEST_F(GameControllerTest, TheStoryPagesAreMadeOnDemand) {
     EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::GameWon)), nullptr);
 
     // The village view deletes both intro pages when it comes up; a later visit to 21
-    // makes them afresh.
-    // The view's first tick may open a tip box or an island event: the quit request
-    // answers it, as closing the window would.
+    // makes them afresh. No tutorial box may wait there for a click that never comes, and
+    // an island event due on the first tick is answered by the quit request.
+    for (Flag8& pending : gs->messagePending) pending = 0;
+    for (QueuedMessage& m : gs->messageQueue) m = QueuedMessage{0, 0};
     Display::Get()->RequestQuit();
     gs->SetCurrentScreen(ScreenId::MainGame);
     Frame();

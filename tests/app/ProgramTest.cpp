@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
+#include <filesystem>
 #include <map>
 #include <thread>
 
@@ -72,16 +72,16 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     // The splash pictures pass by the game clock (three times four seconds at most); the
     // second loading step then loads the players and writes the settings.
     ASSERT_TRUE(WaitUntil([&] { return folder.Exists("Ondara0.brc"); }, 60));
-    // The later loading steps still log the pictures they load: wait until the folder
-    // holds still for half a second.
+    // The later loading steps go on logging for a while (longer in a sanitizer build);
+    // the folder is compared once the first copy has come to rest.
     auto before = Snapshot(folder.Path());
     ASSERT_TRUE(WaitUntil(
         [&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            std::this_thread::sleep_for(std::chrono::seconds(1));
             auto now = Snapshot(folder.Path());
-            bool still = now == before;
+            const bool rested = now == before;
             before = now;
-            return still;
+            return rested;
         },
         60));
 
