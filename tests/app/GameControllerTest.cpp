@@ -204,6 +204,19 @@ TEST_F(GameControllerTest, TheStoryPagesAreMadeOnDemand) {
     gs->SetCurrentScreen(ScreenId::MainMenu);
     Frame();
     EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::GameWon)), nullptr);
+
+    // The village view deletes both intro pages when it comes up; a later visit to 21
+    // makes them afresh. No tutorial box may wait there for a click that never comes, and
+    // an island event due on the first tick is answered by the quit request.
+    for (Flag8& pending : gs->messagePending) pending = 0;
+    for (QueuedMessage& m : gs->messageQueue) m = QueuedMessage{0, 0};
+    Display::Get()->RequestQuit();
+    gs->SetCurrentScreen(ScreenId::MainGame);
+    Frame();
+    if (controller->ScreenFor(static_cast<int>(ScreenId::MainGame))) {
+        EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::Intro)), nullptr);
+        EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::IntroQuestion)), nullptr);
+    }
 }
 
 }  // namespace

@@ -115,21 +115,18 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     // The splash pictures pass by the game clock (three times four seconds at most); the
     // second loading step then loads the players and writes the settings.
     ASSERT_TRUE(WaitUntil([&] { return folder.Exists("Ondara0.brc"); }, 60));
-    // The later loading steps still log the pictures they miss; the first copy is settled
-    // once its log has stood still for a second.
-    uintmax_t logSize = 0;
-    auto settled = std::chrono::steady_clock::now();
+    // The later loading steps go on logging for a while (longer in a sanitizer build);
+    // the folder is compared once the first copy has come to rest.
+    auto before = Snapshot(folder.Path());
     ASSERT_TRUE(WaitUntil(
         [&] {
-            const uintmax_t size = fs::file_size(folder.File("brcLog.txt"));
-            if (size != logSize) {
-                logSize = size;
-                settled = std::chrono::steady_clock::now();
-            }
-            return std::chrono::steady_clock::now() - settled > std::chrono::seconds(1);
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            auto now = Snapshot(folder.Path());
+            const bool rested = now == before;
+            before = now;
+            return rested;
         },
         60));
-    auto before = Snapshot(folder.Path());
 
     pid_t second = Start(program);
     EXPECT_EQ(WaitFor(second, 30), 0);
