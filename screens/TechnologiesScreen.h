@@ -68,6 +68,7 @@ public:
     void FormatTechInfo(TextId textId, char* text, int size) const;
 
     const char* StatusText() const { return statusText; }
+    // What a technology's name label shows (in a buffer the next call overwrites).
     const char* NameText(int entry) const;
     int32_t FadeStage() const { return fadeStage; }
     float FadeAlpha() const { return fadeAlpha; }

@@ -15,6 +15,7 @@
 #include "framework/Display.h"
 #include "framework/DisplayImpl.h"
 #include "framework/Image.h"
+#include "framework/InputDispatcher.h"
 #include "framework/TextAlign.h"
 #include "framework/TextField.h"
 #include "island/AmbientSounds.h"
@@ -118,6 +119,9 @@ MainGameScreen::MainGameScreen()
 }
 
 MainGameScreen::~MainGameScreen() {
+    // A gesture cut short by the shutdown must not leave the dispatcher pointing here.
+    if (InputDispatcher::Exists() && InputDispatcher::Instance()->Impl()->capture == this)
+        InputDispatcher::Instance()->ReleaseCapture();
     // The hand pictures go: the display must not keep drawing one of them.
     Display* shown = Display::Get();
     if (shown &&

@@ -1,6 +1,7 @@
 // DialogFixture.cpp: the dialogs' pictures, window and event script.
 #include "tests/screens/DialogFixture.h"
 
+
 #include "core/GameState.h"
 #include "core/SoundManager.h"
 #include "core/TextTable.h"

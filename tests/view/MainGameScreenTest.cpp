@@ -228,6 +228,49 @@ TEST_F(MainGameScreenTest, TheDragLessonsWaitForTheCameraToMove) {
     EXPECT_EQ(gs.messagePending[95], 0);
 }
 
+// Pressing a villager teaches the selection (lesson 97) and remembers the camera; carrying
+// one across the island then teaches the drag (lesson 99).
+TEST_F(MainGameScreenTest, TheVillagerLessonsFollowThePressAndTheCarry) {
+    const int slot = Place(400, 300);
+    gs.messagePending[97] = 1;
+    gs.messagePending[99] = 1;
+    gs.cameraX = 100;
+    const Point grip = Grip(slot);
+    Down(grip.x, grip.y);
+    EXPECT_EQ(Queued(97), 1);
+    EXPECT_EQ(view->lessonCamera, Point(100, 0));
+    MoveTo(grip.x + 10, grip.y);
+    gs.messageQueue[0] = QueuedMessage{0, 0};  // shown and answered
+    Tick();
+    EXPECT_EQ(gs.messagePending[99], 1);  // the camera has not moved yet
+    gs.cameraX = 151;
+    EndDialogsAfter(1);
+    Tick();  // queued and shown in the same tick, which lets the villager go
+    EXPECT_EQ(gs.messagePending[99], 0);
+    EXPECT_EQ(Plays(SoundEffectId::Tap), 1);
+    EXPECT_EQ(view->modalFrames, 1);
+    EXPECT_FALSE(vm.At(slot).held);
+    Up(grip.x + 10, grip.y);
+}
+
+// An island event that comes while a villager is carried ends the carry before its dialog.
+TEST_F(MainGameScreenTest, AnEventDialogEndsTheCarryUnderWay) {
+    const int slot = Place(400, 300);
+    Place(500, 300);
+    const Point grip = Grip(slot);
+    Down(grip.x, grip.y);
+    MoveTo(grip.x + 10, grip.y);
+    ASSERT_TRUE(vm.At(slot).held);
+    EndDialogsAfter(1);
+    gs.nextEventTime = static_cast<int32_t>(Now());
+    Tick();
+    EXPECT_EQ(gs.statistics.eventsSeen, 1);
+    EXPECT_FALSE(vm.At(slot).held);
+    EXPECT_EQ(view->draggedVillager, -1);
+    EXPECT_EQ(Capture(), nullptr);
+    EXPECT_EQ(Display::Get()->GetImpl()->cursorImage, view->handOpenImage);
+}
+
 // A queued lesson opens the tip box inside the frame's update; it is answered by a click on
 // its OK button that comes through the window's events, and the frame then goes on.
 TEST_F(MainGameScreenTest, AQueuedLessonIsAnsweredInARealTipBox) {

@@ -47,6 +47,7 @@ class ProbeView : public MainGameScreen {
 public:
     void OnUpdate() override {
         inUpdate = true;
+        framesThisUpdate = 0;
         MainGameScreen::OnUpdate();
         inUpdate = false;
         // A dialog ended by the quit request leaves the flag behind: the run goes on.
@@ -58,10 +59,17 @@ public:
         if (inUpdate) {
             ++modalFrames;
             if (onModalFrame) onModalFrame(modalFrames);
+            // A dialog nobody answers fails the test instead of hanging it.
+            if (++framesThisUpdate == kModalFrameLimit) {
+                ADD_FAILURE() << "a dialog over the view did not end";
+                Display::Get()->GetImpl()->window->SetExit();
+            }
         }
     }
+    static constexpr int kModalFrameLimit = 400;
     std::function<void(int)> onModalFrame;
     bool inUpdate = false;
+    int framesThisUpdate = 0;
     int frames = 0;
     int modalFrames = 0;
 };
