@@ -45,13 +45,14 @@ bool IsChainDoneText(TextId text) {
 
 // The lesson chain, run before a done text is shown: its instruction is no longer due, and
 // the first lesson whose done text is still pending gets its instruction queued for the
-// village view.
+// village view. An instruction already shown (the player has not done it yet) is not shown
+// again: every text comes at most once per village.
 void QueueNextLesson(GameState& game, TextId doneText) {
     if (!IsChainDoneText(doneText)) return;
     game.messagePending[doneText - 1] = 0;
     for (TextId text = kChainSearchFirst; text <= kChainSearchLast; ++text) {
         if (!IsChainDoneText(text) || !game.messagePending[text]) continue;
-        game.QueueMessage(text - 1, ScreenId::MainGame);
+        if (game.messagePending[text - 1]) game.QueueMessage(text - 1, ScreenId::MainGame);
         game.messagePending[text - 1] = 0;
         return;
     }

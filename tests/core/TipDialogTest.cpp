@@ -381,6 +381,7 @@ TEST_F(TipDialogTest, ConfirmingALessonQueuesTheNextOneNotYetLearned) {
          {110, 114},
          114},
         {"a lesson learned early is passed over", 97, {95, 97, 99, 101}, {96, 102}, 102},
+        {"an instruction shown but not yet done is not shown again", 101, {95, 97, 98, 101}, {100}, 0},
         {"the last lesson", 119, {95, 97, 99, 101, 103, 105, 107, 109, 111, 115, 117, 119}, {118}, 0},
     };
     for (const Case& c : cases) {
