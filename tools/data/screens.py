@@ -676,7 +676,8 @@ def help_page(name):
         c.poly([(66, 3), (78, 10), (66, 17)], PAL["wood_dark"])
         sprite_at(img, c.result(), (340, 170))
     elif pic == "panel":
-        sprite_at(img, main_bg().resize((320, 240), Image.LANCZOS), (320, 170))
+        # Small enough to stand between the title's rule (y 64) and the first text line.
+        sprite_at(img, main_bg().resize((256, 192), Image.LANCZOS), (320, 178))
     elif pic == "tech":
         for k, n in enumerate(("farming", "medicine", "building")):
             sprite_at(img, tech_pictures(n).convert("RGBA").crop((0, 0, 96, 84)), (180 + 140 * k, 170))
