@@ -60,6 +60,8 @@ struct Held {
     int32_t food = 0;
     uint32_t techPoints = 0;
     int population = 0;
+    bool used = false;    // the slot holds a player
+    bool loaded = false;  // the villages have been loaded (after the splash)
 };
 
 class RandomSessionTest : public GameTestBase {
@@ -138,6 +140,8 @@ protected:
         held.food = gs->food;
         held.techPoints = gs->techPoints;
         held.population = gs->villagerManager ? gs->Population() : 0;
+        held.used = held.slot >= 1 && held.slot <= 5 && gs->slotUsed[held.slot - 1];
+        held.loaded = gs->villagerManager != nullptr;
         return held;
     }
 
@@ -152,7 +156,9 @@ protected:
             SCOPED_TRACE(name);
             const std::vector<uint8_t> bytes = folder.ReadBytes(name);
             ASSERT_TRUE(gs->Load(slot));
-            if (slot == held.slot && held.slot != 0) {
+            // Ended during the splash or the loading, or while a new name was being typed,
+            // the game writes no village: the file holds an earlier state.
+            if (slot == held.slot && held.loaded && held.used) {
                 EXPECT_EQ(gs->playerName, held.name);
                 EXPECT_EQ(gs->food, held.food);
                 EXPECT_EQ(gs->techPoints, held.techPoints);
