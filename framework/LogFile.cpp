@@ -15,6 +15,8 @@
 
 namespace {
 LogFile* g_log = nullptr;
+// Held lines go out once this much has gathered.
+constexpr size_t kMostHeldBytes = 64 * 1024;
 const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -64,8 +66,21 @@ void LogFileImpl::WriteLineV(const char* format, va_list args) {
     }
     line.resize(head + static_cast<size_t>(n));
     line += '\n';
-    const char* p = line.data();
-    size_t left = line.size();
+    if (holding > 0) {
+        held += line;
+        if (held.size() >= kMostHeldBytes) WriteHeld();
+        return;
+    }
+    WriteAll(line.data(), line.size());
+}
+
+void LogFileImpl::WriteHeld() {
+    if (held.empty()) return;
+    if (Open()) WriteAll(held.data(), held.size());
+    held.clear();
+}
+
+void LogFileImpl::WriteAll(const char* p, size_t left) {
     while (left > 0) {
         ssize_t done = write(fd, p, left);
         if (done < 0 && errno == EINTR) continue;
@@ -78,6 +93,16 @@ void LogFileImpl::WriteLineV(const char* format, va_list args) {
 LogFile* LogFile::Instance() {
     if (!g_log) g_log = new LogFile();
     return g_log;
+}
+
+LogFile::~LogFile() { impl_.WriteHeld(); }
+
+LogFile::HeldLines::HeldLines() { ++Instance()->impl_.holding; }
+
+LogFile::HeldLines::~HeldLines() {
+    // The log may have been destroyed (and its lines written) while this lived.
+    if (!g_log || g_log->impl_.holding == 0) return;
+    if (--g_log->impl_.holding == 0) g_log->impl_.WriteHeld();
 }
 
 void LogFile::DestroyInstance() {

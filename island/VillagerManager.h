@@ -69,10 +69,13 @@ public:
     // ---- Steps and the per-frame update (VillagerManager_Steps.cpp,
     //      VillagerManager_Update.cpp) ----
 
-    // Queues a step: mode 0 appends, mode 2 puts it in front. Never begins it.
+    // Queues a step: mode 0 appends, mode 2 puts it in front. Never begins it. op is never
+    // StepOp::Idle: an empty entry ahead of queued ones would break the packed script.
     void PushStep(int slot, StepOp op, int x, int y, uint32_t seconds, int mode, int param);
     // The current step is done: the script moves up and the next step begins.
     void PopStep(int slot);
+    // Entries before the first empty one (30 when none is empty).
+    static int ScriptLength(const VillagerStep* steps);
     // Runs the begin action of the current step.
     void BeginStep(int slot);
     // Empties the script; drops the carried item unless nursing; silences the villager's

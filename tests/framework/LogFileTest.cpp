@@ -71,6 +71,38 @@ TEST_F(LogFileTest, ALineWrittenRightBeforeAKillIsInTheFile) {
     EXPECT_NE(text.find(": last words 42\n"), std::string::npos);
 }
 
+// A catch-up holds its lines: none reach the file before the outermost hold ends (unless
+// 64 KiB gather), then the file has the same bytes as lines written one by one; a log
+// destroyed while holding still writes what it held.
+TEST_F(LogFileTest, HeldLinesReachTheFileWhenTheHoldEnds) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    time.clock.wallSeconds = 1704153600;
+    LogFile::Instance()->WriteLine("before");
+    {
+        LogFile::HeldLines outer;
+        LogFile::Instance()->WriteLine("held %d", 1);
+        {
+            LogFile::HeldLines inner;
+            LogFile::Instance()->WriteLine("held %s", "two");
+        }
+        EXPECT_EQ(folder.ReadText("brcLog.txt"), "Tue Jan 02 00:00:00 2024: before\n");
+    }
+    EXPECT_EQ(folder.ReadText("brcLog.txt"), "Tue Jan 02 00:00:00 2024: before\n"
+                                              "Tue Jan 02 00:00:00 2024: held 1\n"
+                                              "Tue Jan 02 00:00:00 2024: held two\n");
+    {
+        LogFile::HeldLines hold;
+        for (int i = 0; i < 3000; ++i) LogFile::Instance()->WriteLine("%s", std::string(40, 'x').c_str());
+        EXPECT_GE(folder.ReadText("brcLog.txt").size(), 64u * 1024);  // a full hold goes out early
+        LogFile::Instance()->WriteLine("last");
+        LogFile::DestroyInstance();
+    }
+    const std::string text = folder.ReadText("brcLog.txt");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 3000 + 1);
+    EXPECT_EQ(text.substr(text.size() - 32), "Tue Jan 02 00:00:00 2024: last\n");
+}
+
 TEST_F(LogFileTest, TimeStampPadsTheDayWithAZero) {
     setenv("TZ", "UTC", 1);
     tzset();
