@@ -30,6 +30,11 @@ private:
     std::string line;  // kept between lines so that writing a line allocates nothing
     std::string held;  // lines not yet written while holding
     void WriteAll(const char* p, size_t left);
+    // Appends the caller's text as vsnprintf makes it.
+    static void AppendFormat(std::string& out, const char* format, va_list args);
+    // The same for a format whose conversions are only %s, %d, %i, %x and %% (the game's own
+    // lines), without the cost of vsnprintf; false, having appended nothing, for any other.
+    static bool AppendPlainFormat(std::string& out, const char* format, va_list args);
 };
 
 class LogFile {

@@ -74,8 +74,8 @@ public:
     void PushStep(int slot, StepOp op, int x, int y, uint32_t seconds, int mode, int param);
     // The current step is done: the script moves up and the next step begins.
     void PopStep(int slot);
-    // Entries before the first empty one (30 when none is empty).
-    static int ScriptLength(const VillagerStep* steps);
+    // Entries of the slot's script before the first empty one (30 when none is empty).
+    int ScriptLength(int slot);
     // Runs the begin action of the current step.
     void BeginStep(int slot);
     // Empties the script; drops the carried item unless nursing; silences the villager's
@@ -324,6 +324,10 @@ private:
     ~VillagerManager();
     VillagerManager(const VillagerManager&) = delete;
     VillagerManager& operator=(const VillagerManager&) = delete;
+
+    // The script length each slot had when its script last changed here. Only a hint: a
+    // script changed elsewhere (a copied tribe) fails its check and is counted again.
+    uint8_t scriptLengths_[kVillagerSlots] = {};
 
     int FirstFreeSlot() const;
     void QueueFirstStand(int slot);

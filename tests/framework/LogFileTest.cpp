@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <climits>
+#include <cstdint>
 #include <regex>
+#include <sstream>
 #include <algorithm>
 #include <unistd.h>
 
@@ -100,7 +103,34 @@ TEST_F(LogFileTest, HeldLinesReachTheFileWhenTheHoldEnds) {
     }
     const std::string text = folder.ReadText("brcLog.txt");
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 3000 + 1);
-    EXPECT_EQ(text.substr(text.size() - 32), "Tue Jan 02 00:00:00 2024: last\n");
+    EXPECT_EQ(text.substr(text.size() - 31), "Tue Jan 02 00:00:00 2024: last\n");
+}
+
+// The game's own formats take a quicker way than vsnprintf; every line must still read
+// as printf would write it, and any other format goes through printf itself.
+TEST_F(LogFileTest, LinesReadAsPrintfWritesThem) {
+    const char* const name = "Ana Lua";
+    const std::string lines[] = {
+        "Ana Lua healed Ana Lua.", "-2147483648 crops spoiled on the field!", "2147483647 0 -7", "ff 0 ffffffff",
+        "100% sure %", "   42|7   ", "0x1F", "plain", "",
+    };
+    LogFile& log = *LogFile::Instance();
+    log.WriteLine("%s healed %s.", name, name);
+    log.WriteLine("%i crops spoiled on the field!", INT32_MIN);
+    log.WriteLine("%d %i %d", INT32_MAX, 0, -7);
+    log.WriteLine("%x %x %x", 255u, 0u, 0xffffffffu);
+    log.WriteLine("100%% sure %%");
+    log.WriteLine("%5d|%-4d", 42, 7);
+    log.WriteLine("0x%X", 31u);
+    log.WriteLine("plain");
+    log.WriteLine("%s", "");
+    LogFile::DestroyInstance();
+    std::istringstream text(folder.ReadText("brcLog.txt"));
+    std::string line;
+    for (const std::string& expected : lines) {
+        ASSERT_TRUE(std::getline(text, line));
+        EXPECT_EQ(line.substr(26), expected);
+    }
 }
 
 TEST_F(LogFileTest, TimeStampPadsTheDayWithAZero) {
