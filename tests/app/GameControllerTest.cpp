@@ -184,6 +184,9 @@ TEST_F(GameControllerTest, TheStoryPagesAreMadeOnDemand) {
 
     // The village view deletes both intro pages when it comes up; a later visit to 21
     // makes them afresh.
+    // The view's first tick may open a tip box or an island event: the quit request
+    // answers it, as closing the window would.
+    Display::Get()->RequestQuit();
     gs->SetCurrentScreen(ScreenId::MainGame);
     Frame();
     if (controller->ScreenFor(static_cast<int>(ScreenId::MainGame))) {
