@@ -7,6 +7,9 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 #include "core/GameState.h"
 #include "core/SoundManager.h"
@@ -35,8 +38,12 @@ public:
     VillageView() {
         kit::SetClock(&clock);
         kit::RandomGenerator::Seed(11);
-        folder = std::filesystem::current_path().string() + "/";
-        kit::SetProgramFolder(folder);
+        // A folder of its own for the log and saves, with the game's data linked in.
+        folder = std::filesystem::temp_directory_path() / ("korubi-view-bench-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        for (const char* data : {"images", "sounds"})
+            std::filesystem::create_directory_symlink(std::filesystem::current_path() / data, folder / data);
+        kit::SetProgramFolder(folder.string() + "/");
         Display::CreateHeadless(800, 600);
         GameState& gs = *GameState::Instance();
         ApplicationBase::Header().clockOrigin = static_cast<int32_t>(clock.wallSeconds - 200000);
@@ -92,6 +99,8 @@ public:
             destroy();
         kit::SetClock(nullptr);
         kit::SetProgramFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(folder, ec);
     }
     // A frame as the controller runs it; the clocks move a second every 30 frames.
     void Frame() {
@@ -104,7 +113,7 @@ public:
     }
 
     kit::FakeClock clock;
-    std::string folder;
+    std::filesystem::path folder;
     MainGameScreen* view = nullptr;
     int frameInSecond = 0;
 };
