@@ -196,16 +196,24 @@ void BeginHealing(VillagerManager& tribe, int slot) {
 // entries are only ever filled at the first empty one or pushed in at the front, and only
 // steps that are not empty are queued. So the work of a push, a pop or a clear ends at
 // the first empty entry, with the very result of doing it over all 30.
+namespace {
+// Counts the script's entries before the first empty one.
+[[gnu::noinline]] int CountScript(const VillagerStep* steps) {
+    int length = 0;
+    while (length < kStepCount && steps[length].op != StepOp::Idle) ++length;
+    return length;
+}
+}  // namespace
+
 int VillagerManager::ScriptLength(int slot) {
     const VillagerStep* steps = villagers[slot].steps;
     // Packed, the empty entries are the script's tail: the kept length is right when the
     // entry there is empty and the one before it is not.
     const int kept = scriptLengths_[slot];
     const bool endsThere = kept == kStepCount || steps[kept].op == StepOp::Idle;
-    if (endsThere && (kept == 0 || steps[kept - 1].op != StepOp::Idle)) return kept;
-    int length = 0;
-    while (length < kStepCount && steps[length].op != StepOp::Idle) ++length;
-    return length;
+    if (endsThere && (kept == 0 || steps[kept - 1].op != StepOp::Idle)) [[likely]]
+        return kept;
+    return CountScript(steps);
 }
 
 void VillagerManager::PushStep(int slot, StepOp op, int x, int y, uint32_t seconds, int mode, int param) {
