@@ -86,7 +86,8 @@ void LogFileImpl::AppendFormat(std::string& out, const char* format, va_list arg
 
 bool LogFileImpl::AppendPlainFormat(std::string& out, const char* format, va_list args) {
     for (const char* f = std::strchr(format, '%'); f; f = std::strchr(f + 2, '%')) {
-        if (!std::strchr("sdix%", f[1]) || f[1] == '\0') return false;
+        const char c = f[1];
+        if (c != 's' && c != 'd' && c != 'i' && c != 'x' && c != '%') return false;
     }
     char digits[16];
     for (const char* f = format; *f;) {
