@@ -29,6 +29,7 @@
 #include "screens/NoticeBanner.h"
 #include "screens/ProgressBar.h"
 #include "screens/SplashScreen.h"
+#include "view/MainGameScreen.h"
 
 GameController::GameController() = default;
 
@@ -145,6 +146,10 @@ void GameController::RunActivationExtras(int32_t id) {
 
 void GameController::RunLoadingStep() {
     switch (loadingStep) {
+        case 1:
+            // The village view brings up the villager manager and the island singletons.
+            mainGameScreen = new MainGameScreen();
+            break;
         case 2:
             regionMap = RegionMap::Instance();
             islandProps = IslandProps::Instance();
@@ -163,8 +168,8 @@ void GameController::RunLoadingStep() {
             RegionMap::Instance()->Rebuild();
             break;
         default:
-            // Steps 1, 3, 5 and 6 also build the village view, the detail, overview and
-            // technology screens as each becomes part of the game; 0 and 7 build nothing.
+            // Steps 3 and 5 also build the detail, overview and technology screens as
+            // each becomes part of the game; 0 and 7 build nothing.
             break;
     }
     if (loadingStep < 7) {

@@ -19,3 +19,5 @@ void IslandProps::DestroyInstance() {
 bool IslandProps::Exists() { return g_islandProps != nullptr; }
 
 void IslandProps::Rebuild() {}
+
+void IslandProps::Draw() {}

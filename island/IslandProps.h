@@ -11,6 +11,8 @@ public:
 
     // Clears the list and adds every prop the game state calls for.
     void Rebuild();
+    // Draws the props over the island background, less the camera.
+    void Draw();
 
 private:
     IslandProps() = default;

@@ -13,8 +13,8 @@
 
 #include "core/TextTable.h"
 #include "framework/ArialBoldFont.h"
-#include "island/VillagerNames.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/WidestVillagerName.h"
 
 namespace {
 
@@ -63,20 +63,11 @@ protected:
 
     // The widest villager name of the two name lists.
     const std::string& WidestName() {
-        if (!widestName_.empty()) return widestName_;
-        std::string& widest = widestName_;
-        for (const char* list : {kFemaleNames, kMaleNames}) {
-            std::string name;
-            for (const char* p = list; *p; ++p) {
-                if (*p != ',') {
-                    name += *p;
-                    continue;
-                }
-                if (Width(name) > Width(widest)) widest = name;
-                name.clear();
-            }
+        if (widestName_.empty()) {
+            Width("");  // makes the font
+            widestName_ = WidestVillagerName(*TextTable::Instance()->uiFont);
         }
-        return widest;
+        return widestName_;
     }
 
     // The villager placeholders filled in for a woman with the widest name.
