@@ -2,7 +2,7 @@
 # Builds the libFuzzer programs (clang, ASan, UBSan) in build-fuzz and runs one target for
 # a while, seeded from the project's own files: the committed corpus of tests/fuzz/corpus/,
 # saves the game's code writes, and the generated pictures of images/.
-#     tools/fuzz.sh <save_file|settings_file|picture_file|score_reply> [seconds] [libFuzzer options...]
+#     tools/fuzz.sh <save_file|settings_file|picture_file|score_reply|event_text> [seconds] [libFuzzer options...]
 # New inputs go to build-fuzz/fuzz-corpus/<target>/, a failing input to
 # build-fuzz/fuzz-artifacts/<target>/; a fault's input, once mended, belongs in the committed
 # corpus (tests/fuzz/corpus/<target>/) so that every test run replays it.
@@ -26,7 +26,7 @@ seeds="$build/fuzz-seeds/$target"
 artifacts="$build/fuzz-artifacts/$target"
 mkdir -p "$work" "$seeds" "$artifacts"
 case "$target" in
-  save_file) "$build/tests/fuzz/fuzz_seeds" "$seeds" >/dev/null ;;
+  save_file|event_text) "$build/tests/fuzz/fuzz_seeds" "$target" "$seeds" >/dev/null ;;
   # Every generated picture small enough to mutate quickly.
   picture_file) find -L "$root/images" -maxdepth 1 -type f -size -64k -exec cp -t "$seeds" {} + ;;
 esac

@@ -49,7 +49,8 @@ TEST_P(CorpusReplayTest, EveryCorpusFileGoesThroughItsTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, CorpusReplayTest,
-                         ::testing::Values("save_file", "settings_file", "picture_file", "score_reply"),
+                         ::testing::Values("save_file", "settings_file", "picture_file", "score_reply",
+                                           "event_text"),
                          [](const ::testing::TestParamInfo<const char*>& target) { return std::string(target.param); });
 
 }  // namespace

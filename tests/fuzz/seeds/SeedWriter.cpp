@@ -1,15 +1,18 @@
-// SeedWriter.cpp: writes the save-file seeds of the fuzz runs with the game's own code:
-// the settings of two players, a village just founded and one that has lived for days.
-//     fuzz_seeds <folder>
+// SeedWriter.cpp: writes seeds of the fuzz runs with the game's own code and data: for
+// save_file the settings of two players, a village just founded and one that has lived
+// for days; for event_text the event texts with placeholders and the longest names.
+//     fuzz_seeds <save_file|event_text> <folder>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
 #include "core/GameState.h"
+#include "core/TextTable.h"
 #include "island/RegionMap.h"
 #include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
+#include "island/VillagerNames.h"
 #include "tests/fuzz/targets/FuzzSupport.h"
 
 namespace {
@@ -41,15 +44,7 @@ void Live(GameState& gs, VillagerManager& vm, int days) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
-        return 2;
-    }
-    const fs::path out = argv[1];
-    fs::create_directories(out);
+bool WriteSaves(const fs::path& out) {
     FuzzWorld::Get().Reset();
     GameState& gs = *GameState::Instance();
     VillagerManager& vm = *VillagerManager::Instance();
@@ -71,5 +66,64 @@ int main(int argc, char** argv) {
     ok = ok && gs.Save(1) && Keep("Ondara1.brc", out / "village-twenty-days.brc");
     std::printf("population %d, graves %d\n", gs.Population(), gs.GraveCount());
     FuzzWorld::Get().TearDown();
-    return ok ? 0 : 1;
+    return ok;
+}
+
+// The longest name of a comma-terminated name list.
+std::string LongestName(const char* list) {
+    std::string longest;
+    for (const char* p = list; *p;) {
+        const char* comma = std::strchr(p, ',');
+        if (!comma) break;
+        if (static_cast<size_t>(comma - p) > longest.size()) longest.assign(p, comma);
+        p = comma + 1;
+    }
+    return longest;
+}
+
+// One input of the event target: flags, number, name, a separator, the template.
+bool WriteEventSeed(const fs::path& file, uint8_t flags, const std::string& name, const char* templ) {
+    std::string bytes(1, static_cast<char>(flags));
+    bytes += std::string("\0\0\x01\x2c", 4);  // the number 300
+    bytes += name;
+    bytes += '\x01';
+    bytes += templ;
+    FILE* f = std::fopen(file.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+// Every text of the table with a placeholder, with the longest female and male names.
+bool WriteEventSeeds(const fs::path& out) {
+    const std::string names[2] = {LongestName(kMaleNames), LongestName(kFemaleNames)};
+    bool ok = true;
+    int written = 0;
+    for (size_t i = 0; i < kTextRecordCount; ++i) {
+        const char* text = kTextRecords[i].english;
+        if (!text || !std::strpbrk(text, "*^&+=|~@#")) continue;
+        const int female = written % 2;
+        // Buffer sizes in turn from the smallest to the news dialog's.
+        const uint8_t flags = static_cast<uint8_t>(female | (written % 8) << 1);
+        ok = WriteEventSeed(out / ("text-" + std::to_string(kTextRecords[i].id)), flags, names[female], text) && ok;
+        ++written;
+    }
+    std::printf("%d event texts\n", written);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <save_file|event_text> <folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string target = argv[1];
+    const fs::path out = argv[2];
+    fs::create_directories(out);
+    if (target == "save_file") return WriteSaves(out) ? 0 : 1;
+    if (target == "event_text") return WriteEventSeeds(out) ? 0 : 1;
+    std::fprintf(stderr, "no seeds for %s\n", target.c_str());
+    return 2;
 }

@@ -68,7 +68,7 @@ void FuzzWorld::Reset() {
     for (const auto& entry : std::filesystem::directory_iterator(folder_, ec))
         if (entry.is_regular_file(ec)) std::filesystem::remove(entry.path(), ec);
     for (const auto& entry : std::filesystem::directory_iterator(folder_ + "images", ec))
-        std::filesystem::remove(entry.path(), ec);
+        if (entry.path().filename().string().rfind("fuzz", 0) == 0) std::filesystem::remove(entry.path(), ec);
 }
 
 void FuzzWorld::TearDown() {
@@ -90,6 +90,13 @@ void FuzzWorld::WriteFile(const std::string& name, const uint8_t* data, size_t s
     if (!f) FuzzFail(__FILE__, __LINE__, "cannot write into the program folder");
     if (size > 0 && std::fwrite(data, 1, size, f) != size) FuzzFail(__FILE__, __LINE__, "short write");
     std::fclose(f);
+}
+
+void FuzzWorld::CopySourceImage(const std::string& name) const {
+    std::error_code ec;
+    std::filesystem::copy_file(std::string(KORUBI_SOURCE_DIR) + "/images/" + name, folder_ + "images/" + name,
+                               std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) FuzzFail(__FILE__, __LINE__, "a generated picture is missing (tools/generate-data.sh)");
 }
 
 void FuzzFail(const char* file, int line, const char* what) {

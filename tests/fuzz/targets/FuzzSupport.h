@@ -13,12 +13,16 @@ class FuzzWorld {
 public:
     static FuzzWorld& Get();
     // The clock back at its start, the random stream seeded, the log and every game
-    // singleton gone, the program folder emptied of saves and settings.
+    // singleton gone, the program folder emptied of saves, settings and the
+    // targets' own pictures (fuzz.*).
     void Reset();
     // Destroys every game singleton (the log last).
     void TearDown();
     // Writes a file of the program folder (name may hold "images/").
     void WriteFile(const std::string& name, const uint8_t* data, size_t size) const;
+    // Copies a picture of the project's generated images into the images folder; Reset
+    // keeps it.
+    void CopySourceImage(const std::string& name) const;
     const std::string& Folder() const { return folder_; }
     kit::FakeClock clock;
 

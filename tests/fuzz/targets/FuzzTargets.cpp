@@ -12,6 +12,7 @@ FuzzTarget FindFuzzTarget(const char* name) {
         {"settings_file", FuzzSettingsFile},
         {"picture_file", FuzzPictureFile},
         {"score_reply", FuzzScoreReply},
+        {"event_text", FuzzEventText},
     };
     for (const auto& t : kTargets)
         if (name && std::strcmp(name, t.name) == 0) return t.target;

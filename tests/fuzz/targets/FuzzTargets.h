@@ -15,6 +15,9 @@ int FuzzPictureFile(const uint8_t* data, size_t size);
 // Bytes as the score server's reply, whole and in splits the bytes choose: the same status
 // and record either way.
 int FuzzScoreReply(const uint8_t* data, size_t size);
+// A template and a villager name from the bytes: the event dialogs' expansion into buffers
+// of every size they use, the title and body, and a draw.
+int FuzzEventText(const uint8_t* data, size_t size);
 
 // A target by its corpus folder's name ("save_file", ...); null for an unknown name.
 using FuzzTarget = int (*)(const uint8_t* data, size_t size);
