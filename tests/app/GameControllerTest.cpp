@@ -2,6 +2,8 @@
 // sound pause on activation and shutdown saves, over the null window backend.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "app/GameController.h"
 #include "core/GameState.h"
 #include "core/SoundManager.h"
@@ -183,7 +185,10 @@ TEST_F(GameControllerTest, TheStoryPagesAreMadeOnDemand) {
     EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::GameWon)), nullptr);
 
     // The village view deletes both intro pages when it comes up; a later visit to 21
-    // makes them afresh.
+    // makes them afresh. No tutorial text is pending: its tip box would wait for a
+    // click this test never gives.
+    std::memset(gs->messagePending, 0, sizeof gs->messagePending);
+    for (QueuedMessage& m : gs->messageQueue) m = QueuedMessage{0, 0};
     gs->SetCurrentScreen(ScreenId::MainGame);
     Frame();
     if (controller->ScreenFor(static_cast<int>(ScreenId::MainGame))) {

@@ -1,7 +1,12 @@
 // PictureFileTarget.cpp: a picture of the images folder replaced by the player: decoded
 // from memory and loaded from the folder as the game loads it (png names with their
-// alpha, other names by content as PNG, BMP or JPEG), then drawn wherever it lands.
+// alpha, other names by content as PNG, BMP or JPEG), then drawn wherever it lands. A
+// PNG's chunk checksums are put right first, so the fuzzer's changes reach the decoder.
+#include <zlib.h>
+
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "framework/Display.h"
 #include "framework/FrameGridImage.h"
@@ -54,10 +59,34 @@ void DrawGrid(Display& display, FrameGridImage& grid) {
     display.DrawGridFrame(&grid, -3, -3, 1, 2);
 }
 
+// A PNG whose chunk checksums are made right, so that a mutated header or palette reaches
+// the decoder instead of stopping at libpng's checksum test.
+std::vector<uint8_t> WithPngChecksums(const uint8_t* data, size_t size) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    std::vector<uint8_t> png(data, data + size);
+    if (size < 8 || std::memcmp(data, kSignature, 8) != 0) return png;
+    for (size_t at = 8; at + 12 <= png.size();) {
+        const uint32_t length = static_cast<uint32_t>(png[at]) << 24 | static_cast<uint32_t>(png[at + 1]) << 16 |
+                                static_cast<uint32_t>(png[at + 2]) << 8 | png[at + 3];
+        if (length > png.size() - at - 12) break;
+        const uLong crc = crc32(0, png.data() + at + 4, static_cast<uInt>(length + 4));
+        uint8_t* out = png.data() + at + 8 + length;
+        out[0] = static_cast<uint8_t>(crc >> 24);
+        out[1] = static_cast<uint8_t>(crc >> 16);
+        out[2] = static_cast<uint8_t>(crc >> 8);
+        out[3] = static_cast<uint8_t>(crc);
+        at += 12 + length;
+    }
+    return png;
+}
+
 }  // namespace
 
 int FuzzPictureFile(const uint8_t* data, size_t size) {
     FuzzInput input;
+    const std::vector<uint8_t> fixed = WithPngChecksums(data, size);
+    data = fixed.data();
+    size = fixed.size();
     kit::Surface16 plain;
     CheckSurface(kit::DecodeSurface(data, size, plain), plain);
     kit::AlphaSurface alpha;
