@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer programs (clang, ASan, UBSan) in build-fuzz and runs one target for
 # a while, seeded from the project's own files: the committed corpus of tests/fuzz/corpus/,
-# saves the game's code writes, and the generated pictures of images/.
+# saves and event texts the game's code writes, and the generated pictures of images/;
+# tests/fuzz/dict/<target>.dict, where there is one, gives libFuzzer the format's words.
 #     tools/fuzz.sh <save_file|settings_file|picture_file|score_reply|event_text> [seconds] [libFuzzer options...]
 # New inputs go to build-fuzz/fuzz-corpus/<target>/, a failing input to
 # build-fuzz/fuzz-artifacts/<target>/; a fault's input, once mended, belongs in the committed
@@ -34,7 +35,9 @@ esac
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+dict=()
+[ -f "$root/tests/fuzz/dict/$target.dict" ] && dict=(-dict="$root/tests/fuzz/dict/$target.dict")
 cd "$build"
 exec "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 \
-  -print_final_stats=1 -artifact_prefix="$artifacts/" "$@" \
+  -print_final_stats=1 -artifact_prefix="$artifacts/" "${dict[@]}" "$@" \
   "$work" "$root/tests/fuzz/corpus/$target" "$seeds"
