@@ -28,8 +28,12 @@
 #include "screens/MainMenuScreen.h"
 #include "screens/NoticeBanner.h"
 #include "screens/ProgressBar.h"
+#include "screens/PuzzlesScreen.h"
 #include "screens/SplashScreen.h"
+#include "screens/TechnologiesScreen.h"
+#include "screens/VillagerDetailScreen.h"
 #include "view/MainGameScreen.h"
+#include "view/OverviewMapScreen.h"
 
 GameController::GameController() = default;
 
@@ -160,16 +164,23 @@ void GameController::RunLoadingStep() {
             soundManager->SetEffectsVolume(gameState->effectsVolume);
             mainMenuScreen = new MainMenuScreen();
             break;
+        case 3:
+            villagerDetailScreen = new VillagerDetailScreen();
+            break;
         case 4:
+            puzzlesScreen = new PuzzlesScreen();
             helpScreen = new HelpScreen();
             break;
+        case 5:
+            overviewMapScreen = new OverviewMapScreen();
+            break;
         case 6:
+            technologiesScreen = new TechnologiesScreen();
             IslandProps::Instance()->Rebuild();
             RegionMap::Instance()->Rebuild();
             break;
         default:
-            // Steps 3 and 5 also build the detail, overview and technology screens as
-            // each becomes part of the game; 0 and 7 build nothing.
+            // Steps 0 and 7 build nothing.
             break;
     }
     if (loadingStep < 7) {

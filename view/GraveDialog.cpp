@@ -1,15 +1,110 @@
-// GraveDialog.cpp: the grave grid of 10 columns by 5 rows of 30-pixel cells.
+// GraveDialog.cpp: the grave popup and the burial ground's cell picking.
 #include "view/GraveDialog.h"
 
-GraveDialog::GraveDialog(const char*, int, int, int) : PopupDialog(false) { Close(); }
+#include <cstdio>
 
-GraveDialog::~GraveDialog() = default;
+#include "core/GameState.h"
+#include "core/SoundManager.h"
+#include "core/TextTable.h"
+#include "framework/Button.h"
+#include "framework/Display.h"
+#include "framework/FrameGridImage.h"
+#include "framework/InputEvents.h"
+#include "island/IslandProps.h"
+
+namespace {
+
+constexpr int kOrangeStyle = 2;
+constexpr int kDialogSize = 320;
+constexpr int kFrameTiles = 9;
+// The Part's colour "black" has alpha 0, which the text drawing takes as the default
+// colour: the lines come out white on the dark centre tile, as the frame is made for.
+constexpr Color kLineColor{0, 0, 0, 0};
+constexpr Color kButtonText{0, 0, 0, 255};
+constexpr Color kButtonHover{85, 85, 85, 255};
+
+constexpr int kGroundWidth = kGraveColumns * kGraveCellSize;  // 300
+
+// Job words of the skill types 1..5.
+constexpr const char* kJobWords[] = {" Farmer", " Parent", " Scientist", " Builder", " Doctor"};
+
+}  // namespace
+
+GraveDialog::GraveDialog(const char* buttonText, int style, int worldX, int worldY)
+    : PopupDialog(true),
+      clickPoint(worldX, worldY),
+      soundManager(SoundManager::Instance()),
+      gameState(GameState::Instance()),
+      display(Display::Get()),
+      textTable(TextTable::Instance()) {
+    frameTiles = new FrameGridImage(style == kOrangeStyle ? "OrangeDlgTileGrid.png" : "GreenDlgTileGrid.png",
+                                    kFrameTiles, 1);
+    SetFrame(frameTiles, kDialogSize, kDialogSize);
+
+    cell = PickGraveCell(worldX - kGraveGridLeft, worldY - kGraveGridTop);
+    graveIndex = cell.y * kGraveColumns + cell.x;
+    if (!GraveUsed()) Close();
+
+    doneButton = new Button(buttonId, "main_wide_button2.png", 0, 0, this);
+    doneButton->SetTextAndColors(buttonText, kButtonText, kButtonHover, kButtonHover, nullptr);
+    const int width = rect.GetWidth();
+    const int height = rect.GetHeight();
+    doneButton->SetPosition((400 - width / 2) / 2 - 16, height - doneButton->GetHeight() - 20);
+    AddChild(doneButton);
+}
+
+GraveDialog::~GraveDialog() {
+    delete frameTiles;
+    frameTiles = nullptr;
+}
+
+bool GraveDialog::GraveUsed() const {
+    // As the props and the village view's click test read it: a signed age above 0.
+    return static_cast<int32_t>(gameState->graves[graveIndex].ageAtDeath) > 0;
+}
+
+bool GraveDialog::OnMessage(int id, int param) {
+    if (id == MessageId::ButtonClicked && param == buttonId) {
+        Close();
+        return true;
+    }
+    return false;
+}
+
+void GraveDialog::OnDrawContent() {
+    // A free grave's dialog is closing before it has anything to say.
+    if (!display || !GraveUsed()) return;
+    const GraveRecord& grave = gameState->graves[graveIndex];
+    const int x = rect.left + rect.GetWidth() / 2;
+    char line[64];
+    std::snprintf(line, sizeof line, "Here Lies %.*s", static_cast<int>(sizeof grave.name), grave.name);
+    display->DrawStringCentered(line, x, rect.top + 35, kLineColor, nullptr);
+    display->DrawStringCentered("Job", x, rect.top + 110, kLineColor, nullptr);
+    FormatTitle(grave.bestSkill, grave.bestSkillType, line, sizeof line);
+    display->DrawStringCentered(line, x, rect.top + 140, kLineColor, nullptr);
+    std::snprintf(line, sizeof line, "%s %i", "Age", static_cast<int>(grave.ageAtDeath / 20));
+    display->DrawStringCentered(line, x, rect.top + 180, kLineColor, nullptr);
+}
 
 Point GraveDialog::PickGraveCell(int dx, int dy) {
-    for (int row = 4; row >= 0; --row) {
-        if (dx < 0 || dx > 300 || dy < 30 * row || dy > 30 * row + 30) continue;
-        for (int column = 0; column < 10; ++column)
-            if (30 * column <= dx && dx <= 30 * column + 30) return Point(column, row);
+    if (dx < 0 || dx > kGroundWidth) return Point(0, 0);
+    // Lower rows first, so a line between two rows belongs to the lower one.
+    for (int row = kGraveRows - 1; row >= 0; --row) {
+        if (dy < kGraveCellSize * row || dy > kGraveCellSize * row + kGraveCellSize) continue;
+        for (int column = 0; column < kGraveColumns; ++column)
+            if (dx >= kGraveCellSize * column && dx <= kGraveCellSize * column + kGraveCellSize)
+                return Point(column, row);
     }
     return Point(0, 0);
+}
+
+void GraveDialog::FormatTitle(int32_t bestSkill, int32_t bestSkillType, char* out, size_t size) {
+    if (bestSkillType == 0 || bestSkill < 20) {
+        std::snprintf(out, size, "Untrained");
+        return;
+    }
+    const char* rank = bestSkill < 50 ? "Trainee" : bestSkill < 90 ? "Adept" : "Master";
+    // A damaged save's unknown type adds no job word.
+    const char* job = bestSkillType >= 1 && bestSkillType <= 5 ? kJobWords[bestSkillType - 1] : "";
+    std::snprintf(out, size, "%s%s", rank, job);
 }

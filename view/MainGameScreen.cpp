@@ -15,6 +15,7 @@
 #include "framework/Display.h"
 #include "framework/DisplayImpl.h"
 #include "framework/Image.h"
+#include "framework/InputDispatcher.h"
 #include "framework/TextAlign.h"
 #include "framework/TextField.h"
 #include "island/AmbientSounds.h"
@@ -81,7 +82,8 @@ MainGameScreen::MainGameScreen()
     for (size_t i = 0; i < std::size(kPanelButtons); ++i) {
         const PanelButton& b = kPanelButtons[i];
         Button* button = new Button(b.id, b.image, b.x, b.y, this);
-        button->SetTextAndColors(b.caption, kButtonTextColor, kButtonActiveColor, kButtonActiveColor, nullptr);
+        button->SetTextAndColors(b.caption, kButtonTextColor, kButtonActiveColor, kButtonActiveColor,
+                                 nullptr);
         AddChild(button);
         *buttons[i] = button;
     }
@@ -117,9 +119,13 @@ MainGameScreen::MainGameScreen()
 }
 
 MainGameScreen::~MainGameScreen() {
+    // A gesture cut short by the shutdown must not leave the dispatcher pointing here.
+    if (InputDispatcher::Exists() && InputDispatcher::Instance()->Impl()->capture == this)
+        InputDispatcher::Instance()->ReleaseCapture();
     // The hand pictures go: the display must not keep drawing one of them.
     Display* shown = Display::Get();
-    if (shown && (shown->GetImpl()->cursorImage == handOpenImage || shown->GetImpl()->cursorImage == handClosedImage))
+    if (shown &&
+        (shown->GetImpl()->cursorImage == handOpenImage || shown->GetImpl()->cursorImage == handClosedImage))
         shown->SetCursorImage(nullptr, 0, 0);
     DeleteChildren();
     delete panelImage;
@@ -173,7 +179,10 @@ void MainGameScreen::TitleText(const Villager& v, int value, int type, char* tex
         snprintf(text, size, "Untrained");
         return;
     }
-    const char* rank = v.IsChild() ? "Apprentice " : value >= 90 ? "Master " : value >= 50 ? "Adept " : "Trainee ";
+    const char* rank = v.IsChild()   ? "Apprentice "
+                       : value >= 90 ? "Master "
+                       : value >= 50 ? "Adept "
+                                     : "Trainee ";
     const char* job = type >= 1 && type <= kSkillTypeLast ? kJobWords[type] : "";
     snprintf(text, size, "%s%s", rank, job);
 }

@@ -114,11 +114,11 @@ public:
     TribeSimulation* tribeSimulation;
     TextTable* textTable;
     ButterflyFlock* butterflyFlock;
-    Point dragAnchor;         // pointer at the last map-drag step
-    IslandMapTiles mapTiles;  // the background tiles
-    uint32_t nextTickTime = 0;  // wall-clock second of the next 2-second tick
-    Point lessonCamera;         // camera remembered by the drag lessons
-    Point pressPoint;           // screen point of the last press
+    Point dragAnchor;              // pointer at the last map-drag step
+    IslandMapTiles mapTiles;       // the background tiles
+    uint32_t nextTickTime = 0;     // wall-clock second of the next 2-second tick
+    Point lessonCamera;            // camera remembered by the drag lessons
+    Point pressPoint;              // screen point of the last press
     bool villagerPressed = false;  // the press hit a villager and no drag has begun
     uint32_t hintExpiry = 0;       // game-clock second after which the hint line clears; 0 none
     uint32_t playMark = 0;         // last game-clock second counted into playSeconds
@@ -126,8 +126,8 @@ public:
     int32_t draggedVillager = -1;  // slot held by the hand, -1 none
     Rect viewport;
     Rect screenRect;
-    Rect schoolRect;  // world pixels
-    Rect tipsRect;    // screen pixels
+    Rect schoolRect;   // world pixels
+    Rect tipsRect;     // screen pixels
     Point scrollStep;  // camera pixels added each frame
     Point dragPoint;   // last clamped pointer while a villager is dragged
     Image* panelImage = nullptr;

@@ -342,7 +342,8 @@ void MainGameScreen::DigTreasure(int slot) {
     const GameState& g = *gameState;
     const Villager& v = villagerManager->At(slot);
     const int treasureProgress = g.projects[ProjectId::Treasure].progress;
-    if (g.technologyLevels[Technology::Science].level < 3 || g.technologyLevels[Technology::Construction].level < 3)
+    if (g.technologyLevels[Technology::Science].level < 3 ||
+        g.technologyLevels[Technology::Construction].level < 3)
         return;
     if (v.buildingSkill < 90 && treasureProgress <= 0) return;
     ShowStatusText(55);

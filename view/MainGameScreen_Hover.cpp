@@ -18,7 +18,8 @@ const char* AdultPhrase(const GameState& g, const Villager& v, MapSpot spot, int
     switch (spot) {
         case MapSpot::CaveBoulder:
         case MapSpot::CaveEntrance:
-            return done(ProjectId::Cave) ? "is excited that the cave is opened!" : "sees a boulder blocking something.";
+            return done(ProjectId::Cave) ? "is excited that the cave is opened!"
+                                         : "sees a boulder blocking something.";
         case MapSpot::BerryBushes:
         case MapSpot::BerryBushesFront:
             if (g.berries > 0) return "could try to forage here.";
@@ -27,12 +28,15 @@ const char* AdultPhrase(const GameState& g, const Villager& v, MapSpot spot, int
         case MapSpot::CreekRocks:
         case MapSpot::CreekBlockage:
             if (done(ProjectId::Lagoon))
-                return done(ProjectId::Garden) ? "sees the wonderful lagoon." : "sees special pure water here.";
-            return level(Technology::Construction) >= 2 ? "could try to work here." : "sees rocks blocking the water.";
+                return done(ProjectId::Garden) ? "sees the wonderful lagoon."
+                                               : "sees special pure water here.";
+            return level(Technology::Construction) >= 2 ? "could try to work here."
+                                                        : "sees rocks blocking the water.";
         case MapSpot::GiantRock:
         case MapSpot::GiantRockFoot:
             if (done(ProjectId::Idol)) return "sees the beautiful Idol!";
-            return level(Technology::Spirituality) >= 2 ? "could try to carve the mystical stone." : "sees the giant rock.";
+            return level(Technology::Spirituality) >= 2 ? "could try to carve the mystical stone."
+                                                        : "sees the giant rock.";
         case MapSpot::ResearchSite:
         case MapSpot::ResearchSiteFront:
             return "could try to work on research here.";
@@ -43,11 +47,14 @@ const char* AdultPhrase(const GameState& g, const Villager& v, MapSpot spot, int
             return "sees the well.";
         case MapSpot::Water:
             if (feetY > 500) return "sees the ocean.";
-            if (v.nursingSince != 0 && !done(ProjectId::GoldenChild)) return "sees her baby reach for the lagoon waters.";
-            if (!done(ProjectId::MagicFish) && level(Technology::Farming) == 3) return "sees something swimming in the lagoon!";
+            if (v.nursingSince != 0 && !done(ProjectId::GoldenChild))
+                return "sees her baby reach for the lagoon waters.";
+            if (!done(ProjectId::MagicFish) && level(Technology::Farming) == 3)
+                return "sees something swimming in the lagoon!";
             return "sees the pure magical water of the lagoon.";
         case MapSpot::Clearing:
-            return level(Technology::Spirituality) >= 2 ? "sees the sacred area for the dead." : "sees a peaceful and calm clearing.";
+            return level(Technology::Spirituality) >= 2 ? "sees the sacred area for the dead."
+                                                        : "sees a peaceful and calm clearing.";
         case MapSpot::StrangeLily:
         case MapSpot::RareRose:
         case MapSpot::StrangePlant:
@@ -55,20 +62,24 @@ const char* AdultPhrase(const GameState& g, const Villager& v, MapSpot spot, int
         case MapSpot::MedicalCactus:
             return "sees the strange plant.";
         case MapSpot::Garden:
-            return done(ProjectId::Garden) ? "feels very well in the garden." : "sees strange dead flowers here.";
+            return done(ProjectId::Garden) ? "feels very well in the garden."
+                                           : "sees strange dead flowers here.";
         case MapSpot::Fields:
-            return level(Technology::Farming) >= 2 ? "can work the fields here." : "sees rich soil but is confused.";
+            return level(Technology::Farming) >= 2 ? "can work the fields here."
+                                                   : "sees rich soil but is confused.";
         case MapSpot::Ruins:
             if (done(ProjectId::Temple)) return "is inspired by the Temple!";
-            if (level(Technology::Spirituality) == 3 && done(ProjectId::Idol)) return "could try to help rebuild the temple!";
+            if (level(Technology::Spirituality) == 3 && done(ProjectId::Idol))
+                return "could try to help rebuild the temple!";
             return "sees strangely straight rocks here.";
         case MapSpot::BoatDebris:
             return done(ProjectId::Beach) ? nullptr : "sees the smashed boat debris.";
         case MapSpot::RightHutSite:
             return done(ProjectId::RightHut) ? nullptr : "could try to build here.";
         case MapSpot::TopLeftHutSite:
-            return !done(ProjectId::TopLeftHut) && projects[ProjectId::TopLeftHut].progress > 0 ? "could try to build here."
-                                                                                                 : nullptr;
+            return !done(ProjectId::TopLeftHut) && projects[ProjectId::TopLeftHut].progress > 0
+                       ? "could try to build here."
+                       : nullptr;
         case MapSpot::BottomLeftHutSite:
             return !done(ProjectId::BottomLeftHut) && projects[ProjectId::BottomLeftHut].progress > 0
                        ? "could try to build here."

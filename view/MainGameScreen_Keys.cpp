@@ -75,7 +75,8 @@ void MainGameScreen::TogglePause() {
         gameState->gameSpeed = stored + kGameSpeedStopped;
         return;
     }
-    const int32_t resumed = stored == kGameSpeedStopped ? static_cast<int32_t>(GameSpeed::Normal) : stored - kGameSpeedStopped;
+    const int32_t resumed =
+        stored == kGameSpeedStopped ? static_cast<int32_t>(GameSpeed::Normal) : stored - kGameSpeedStopped;
     tribeSimulation->OnSpeedChanged(stored, resumed);
     gameState->gameSpeed = resumed;
     hintExpiry = 0;
@@ -123,7 +124,9 @@ void MainGameScreen::LeaveFor(ScreenId id) {
 }
 
 bool MainGameScreen::ChooseDetailVillager() {
-    auto living = [&](int slot) { return VillagerManager::IsSlot(slot) && villagerManager->At(slot).IsAlive(); };
+    auto living = [&](int slot) {
+        return VillagerManager::IsSlot(slot) && villagerManager->At(slot).IsAlive();
+    };
     if (living(gameState->selectedVillager)) return true;
     if (living(gameState->previousSelectedVillager)) {
         gameState->selectedVillager = gameState->previousSelectedVillager;

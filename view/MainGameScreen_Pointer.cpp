@@ -130,7 +130,8 @@ void MainGameScreen::ShowPlaceInformation(int wx, int wy) {
             break;
         case MapSpot::Water:
             soundManager->PlayEffect(SoundEffectId::Splash1);
-            effectManager->AddFull(EffectKind::Waves, wx - 30, wy - 25, 1, false, 3, EffectLayer::UnderVillagers);
+            effectManager->AddFull(EffectKind::Waves, wx - 30, wy - 25, 1, false, 3,
+                                   EffectLayer::UnderVillagers);
             break;
         case MapSpot::Fields:
             if (gameState->technologyLevels[Technology::Farming].level >= 2) ShowStatusText(49);

@@ -22,8 +22,8 @@ struct ProgressText {
     int32_t full;
 };
 constexpr ProgressText kProgressTexts[] = {
-    {44, ProjectId::Lagoon, 350},        {45, ProjectId::Idol, 1350},          {46, ProjectId::RightHut, 250},
-    {47, ProjectId::TopLeftHut, 400},    {48, ProjectId::BottomLeftHut, 600}, {51, ProjectId::Temple, 1000},
+    {44, ProjectId::Lagoon, 350},     {45, ProjectId::Idol, 1350},         {46, ProjectId::RightHut, 250},
+    {47, ProjectId::TopLeftHut, 400}, {48, ProjectId::BottomLeftHut, 600}, {51, ProjectId::Temple, 1000},
 };
 
 // The celebration area of each puzzle text 150..165 (the hut's and the butterflies' are
@@ -79,7 +79,8 @@ void MainGameScreen::ShowStatusText(TextId id) {
             break;
         default:
             for (const ProgressText& p : kProgressTexts)
-                if (p.text == id) snprintf(line, sizeof line, "%s %i", text, g.projects[p.project].progress * 100 / p.full);
+                if (p.text == id)
+                    snprintf(line, sizeof line, "%s %i", text, g.projects[p.project].progress * 100 / p.full);
             break;
     }
     SetHint(line, kStatusSeconds);
@@ -94,7 +95,7 @@ void MainGameScreen::ShowQueuedMessage(TextId id) {
         if (id == 160) {
             area = gameState->projects[ProjectId::BottomLeftHut].done ? 11
                    : gameState->projects[ProjectId::TopLeftHut].done  ? 10
-                                                                     : 9;
+                                                                      : 9;
         } else if (id == 164) {
             butterflyFlock->Place(true);
         }

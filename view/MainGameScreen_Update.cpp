@@ -28,8 +28,8 @@ struct MushroomArea {
     int left, width, top, height;
 };
 constexpr MushroomArea kMushroomAreas[9] = {
-    {150, 36, 666, 385},  {142, 42, 1215, 59}, {306, 78, 179, 34},  {652, 199, 183, 30}, {1323, 123, 604, 56},
-    {1141, 33, 224, 96},  {1361, 141, 1021, 47}, {495, 54, 579, 81}, {920, 24, 1260, 58},
+    {150, 36, 666, 385}, {142, 42, 1215, 59},   {306, 78, 179, 34}, {652, 199, 183, 30}, {1323, 123, 604, 56},
+    {1141, 33, 224, 96}, {1361, 141, 1021, 47}, {495, 54, 579, 81}, {920, 24, 1260, 58},
 };
 
 Rect MushroomRect(int x, int y) { return Rect(x, y, x + 50, y + 60); }
@@ -149,8 +149,8 @@ bool MainGameScreen::TriggerIslandEvent() {
     soundManager->PlayEffect(SoundEffectId::ChimeSlow);
     ++stats.eventsSeen;
     static constexpr int kBlocks[] = {1, 4, 5};
-    LogFile::Instance()->WriteLine("Triggering event in block %i. Current time is %i, next event at %i", kBlocks[kind],
-                                   now, gameState->nextEventTime);
+    LogFile::Instance()->WriteLine("Triggering event in block %i. Current time is %i, next event at %i",
+                                   kBlocks[kind], now, gameState->nextEventTime);
     EndGesture();
     if (kind == Story) {
         StoryEventDialog dialog;
@@ -262,7 +262,6 @@ void MainGameScreen::ScrollCamera() {
     if (scrollStep == Point(0, 0)) return;
     gameState->cameraX += scrollStep.x;
     gameState->cameraY += scrollStep.y;
-    if (draggedVillager != -1) villagerManager->MoveHeldTo(draggedVillager, dragPoint.x - 5, dragPoint.y + 13);
     if (gameState->cameraX < -viewport.left) {
         gameState->cameraX = -viewport.left;
         scrollStep.x = 0;
@@ -274,4 +273,8 @@ void MainGameScreen::ScrollCamera() {
         gameState->cameraY = -viewport.top;
     else if (gameState->cameraY > RegionMap::kWorldSize - (viewport.bottom - viewport.top))
         gameState->cameraY = RegionMap::kWorldSize - (viewport.bottom - viewport.top);
+    // The carried villager follows the clamped camera, so that it stays under the hand at
+    // the edges of the island too.
+    if (draggedVillager != -1)
+        villagerManager->MoveHeldTo(draggedVillager, dragPoint.x - 5, dragPoint.y + 13);
 }

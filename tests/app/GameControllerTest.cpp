@@ -2,8 +2,6 @@
 // sound pause on activation and shutdown saves, over the null window backend.
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "app/GameController.h"
 #include "core/GameState.h"
 #include "core/SoundManager.h"
@@ -12,6 +10,7 @@
 #include "framework/InputDispatcher.h"
 #include "framework/InputEvents.h"
 #include "framework/MusicTrack.h"
+#include "framework/Screen.h"
 #include "framework/SoundEffect.h"
 #include "island/ButterflyFlock.h"
 #include "island/TribeSimulation.h"
@@ -80,6 +79,28 @@ TEST_F(GameControllerTest, LoadingStepsBuildTheGameOneFramePerStep) {
     EXPECT_EQ(gs->currentScreen, static_cast<int>(ScreenId::MainMenu));
     EXPECT_TRUE(gs->noPlayer);  // a fresh folder: a new unnamed village
     EXPECT_TRUE(folder.Exists("Ondara0.brc"));
+}
+
+// The detail screen is built in loading step 3, the puzzles in step 4 and the technologies
+// in step 6, each once; shutdown deletes them.
+TEST_F(GameControllerTest, LoadingBuildsTheInformationScreensAtTheirSteps) {
+    ASSERT_TRUE(controller->Init());
+    gs->SetCurrentScreen(ScreenId::Loading);
+    const ScreenId ids[] = {ScreenId::VillagerDetail, ScreenId::Puzzles, ScreenId::Technologies};
+    const int builtBy[] = {3, 4, 6};
+    Screen* built[3] = {};
+    for (int frame = 1; frame <= 8; ++frame) {
+        SCOPED_TRACE(frame);
+        Frame();
+        for (int i = 0; i < 3; ++i) {
+            Screen* screen = controller->ScreenFor(static_cast<int32_t>(ids[i]));
+            EXPECT_EQ(screen != nullptr, frame > builtBy[i]);
+            if (frame == builtBy[i] + 1) built[i] = screen;
+            if (built[i]) {
+                EXPECT_EQ(screen, built[i]);
+            }
+        }
+    }
 }
 
 TEST_F(GameControllerTest, AnUnknownScreenIdDrawsNothingAndStillAutosaves) {
@@ -185,10 +206,11 @@ TEST_F(GameControllerTest, TheStoryPagesAreMadeOnDemand) {
     EXPECT_EQ(controller->ScreenFor(static_cast<int>(ScreenId::GameWon)), nullptr);
 
     // The village view deletes both intro pages when it comes up; a later visit to 21
-    // makes them afresh. No tutorial text is pending: its tip box would wait for a
-    // click this test never gives.
-    std::memset(gs->messagePending, 0, sizeof gs->messagePending);
+    // makes them afresh. No tutorial box may wait there for a click that never comes, and
+    // an island event due on the first tick is answered by the quit request.
+    for (Flag8& pending : gs->messagePending) pending = 0;
     for (QueuedMessage& m : gs->messageQueue) m = QueuedMessage{0, 0};
+    Display::Get()->RequestQuit();
     gs->SetCurrentScreen(ScreenId::MainGame);
     Frame();
     if (controller->ScreenFor(static_cast<int>(ScreenId::MainGame))) {

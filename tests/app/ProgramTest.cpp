@@ -7,12 +7,23 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <thread>
 
 #include "app/SingleInstance.h"
+#include "core/GameState.h"
+#include "core/SoundManager.h"
+#include "core/TextTable.h"
+#include "framework/LogFile.h"
+#include "island/TribeSimulation.h"
+#include "island/VillagerManager.h"
+#include "platform/System.h"
+#include "screens/PlayerNames.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -60,6 +71,38 @@ std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot(const s
     return files;
 }
 
+
+// A village in progress, made and saved by the game's own code into the program folder
+// given: the first player's village as the new-player dialog starts it, its game begun two
+// hours ago and its first lessons learned. Leaves no singleton behind.
+void WriteVillageInProgress(const std::string& folder) {
+    kit::SetProgramFolder(folder);
+    GameState* game = GameState::Create();
+    StartNewVillage(*game);
+    StorePlayerName(*game, 1, "Tala");
+    game->slotUsed[0] = 1;
+    game->currentSlot = 1;
+    game->statistics.gameStartTime = game->ElapsedSeconds() - 7200;
+    for (int text = 93; text <= 137; ++text) game->messagePending[text] = 0;
+    game->SaveAll();
+    TribeSimulation::DestroyInstance();
+    VillagerManager::DestroyInstance();
+    SoundManager::DestroyInstance();
+    TextTable::DestroyInstance();
+    GameState::DestroyInstance();
+    LogFile::DestroyInstance();
+    kit::SetProgramFolder("");
+}
+
+// The seconds of play a saved village counts (slot 1, behind the 12-byte header).
+int32_t SavedPlaySeconds(const TempProgramFolder& folder) {
+    const std::vector<uint8_t> bytes = folder.ReadBytes("Ondara1.brc");
+    int32_t seconds = -1;
+    const size_t at = 12 + offsetof(PlayerVillage, playSeconds);
+    if (bytes.size() >= at + sizeof seconds) std::memcpy(&seconds, &bytes[at], sizeof seconds);
+    return seconds;
+}
+
 TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     TempProgramFolder folder;
     std::string program = folder.File("korubi");
@@ -72,7 +115,18 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     // The splash pictures pass by the game clock (three times four seconds at most); the
     // second loading step then loads the players and writes the settings.
     ASSERT_TRUE(WaitUntil([&] { return folder.Exists("Ondara0.brc"); }, 60));
+    // The later loading steps go on logging for a while (longer in a sanitizer build);
+    // the folder is compared once the first copy has come to rest.
     auto before = Snapshot(folder.Path());
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            auto now = Snapshot(folder.Path());
+            const bool rested = now == before;
+            before = now;
+            return rested;
+        },
+        60));
 
     pid_t second = Start(program);
     EXPECT_EQ(WaitFor(second, 30), 0);
@@ -85,6 +139,32 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     EXPECT_EQ(folder.ReadBytes("Ondara0.brc").size(), 204u);
     EXPECT_FALSE(folder.Exists("Ondara1.brc"));
     EXPECT_NE(folder.ReadText("brcLog.txt").find(": "), std::string::npos);
+}
+
+// Beside a village in progress the program goes through the splash and loading screens into
+// the village view, whose play time the shutdown saves.
+TEST(ProgramTest, OpensAVillageInProgressInTheVillageView) {
+    TempProgramFolder folder;
+    WriteVillageInProgress(folder.Path());
+    ASSERT_EQ(SavedPlaySeconds(folder), 0);
+    std::string program = folder.File("korubi");
+    fs::copy_file(KORUBI_EXECUTABLE, program);
+    pid_t pid = Start(program);
+    // Three splash pictures of four seconds, the loading steps, then two seconds of play.
+    std::this_thread::sleep_for(std::chrono::seconds(16));
+    kill(pid, SIGTERM);
+    EXPECT_EQ(WaitFor(pid, 30), 0);
+    EXPECT_GT(SavedPlaySeconds(folder), 0);
+}
+
+// Not a test: writes the village in progress into $KORUBI_VILLAGE_FOLDER, to look at it in
+// the real game (run with --gtest_also_run_disabled_tests).
+TEST(ProgramTest, DISABLED_WriteAVillageInProgress) {
+    const char* target = std::getenv("KORUBI_VILLAGE_FOLDER");
+    if (!target || !*target) GTEST_SKIP() << "KORUBI_VILLAGE_FOLDER names no folder";
+    std::string path = target;
+    if (path.back() != '/') path += '/';
+    WriteVillageInProgress(path);
 }
 
 TEST(SingleInstanceTest, SecondHolderIsRefusedAndRaisesTheFirst) {

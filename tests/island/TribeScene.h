@@ -10,6 +10,7 @@
 #include "framework/LogFile.h"
 #include "island/AmbientSounds.h"
 #include "island/EffectManager.h"
+#include "island/IslandProps.h"
 #include "island/RegionMap.h"
 #include "island/VillagerManager.h"
 #include "tests/support/TestSupport.h"
@@ -30,6 +31,7 @@ protected:
         RegionMap::DestroyInstance();
         AmbientSounds::DestroyInstance();
         EffectManager::DestroyInstance();
+        IslandProps::DestroyInstance();  // the work results build it, over this game state
         SoundManager::DestroyInstance();
         GameState::DestroyInstance();
         LogFile::DestroyInstance();

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "core/TextTable.h"
-#include "island/IslandProps.h"
 #include "platform/RandomGenerator.h"
 #include "tests/island/TribeScene.h"
 
@@ -16,7 +15,6 @@ class WorkScene : public TribeScene {
 protected:
     WorkScene() { gs.villagerManager = &vm; }
     ~WorkScene() override {
-        IslandProps::DestroyInstance();
         TextTable::DestroyInstance();
     }
 

@@ -20,12 +20,28 @@
 #include "island/ButterflyFlock.h"
 #include "island/EffectManager.h"
 #include "island/TribeSimulation.h"
+#include "screens/ChangePlayerDialog.h"
+#include "screens/DialogStyle.h"
+#include "screens/MessageDialog.h"
 #include "tests/screens/DialogFixture.h"
 
 namespace {
 
 constexpr int kEnterKey = 13;
 constexpr int kEscapeKey = 27;
+
+// Where the Change Player dialog's rows and the delete question's OK lie on the display.
+class ChangeLayout : public ChangePlayerDialog {
+public:
+    ChangeLayout() : ChangePlayerDialog(DialogStyle::Green) {}
+    Rect Field(int row) const { return OnDisplay(nameFields[row], rect); }
+    Rect Delete(int row) const { return OnDisplay(deleteButtons[row], rect); }
+};
+class QuestionLayout : public MessageDialog {
+public:
+    QuestionLayout() : MessageDialog(static_cast<TextId>(388), DialogStyle::Green, true) {}
+    Rect Ok() const { return OnDisplay(okButton, rect); }
+};
 
 // The menu under test: the fixture's script screen runs its steps in each of the menu's
 // draws, which every frame of a dialog over the menu makes.
@@ -57,13 +73,13 @@ protected:
         menu->SetActive(true);
         return *menu;
     }
-    // A player in profile slot 1 with a village of its own, current.
-    void AddPlayer(const char* name, int32_t gameStartTime) {
+    // A player in the profile slot with a village of its own, made current.
+    void AddPlayer(const char* name, int32_t gameStartTime, int slot = 1) {
         game->NewGame();
         std::strcpy(game->playerName, name);
-        std::strcpy(game->playerNames[0], name);
-        game->slotUsed[0] = 1;
-        game->currentSlot = 1;
+        std::strcpy(game->playerNames[slot - 1], name);
+        game->slotUsed[slot - 1] = 1;
+        game->currentSlot = slot;
         game->statistics.gameStartTime = gameStartTime;
         game->SaveAll();
     }
@@ -94,6 +110,86 @@ TEST_F(MainMenuTest, PlayWithAProfileAndNoGameGoesToTheIntroPages) {
     m.Click(MainMenuScreen::kPlayId);
     EXPECT_EQ(game->currentScreen, static_cast<int>(ScreenId::Intro));
     EXPECT_FALSE(m.IsActive());
+}
+
+// No profile: Play asks for a nickname; a name makes the player and goes to the intro
+// pages, Cancel leaves the menu as it was.
+TEST_F(MainMenuTest, PlayWithoutAProfileAsksForANickname) {
+    for (bool name : {false, true}) {
+        SCOPED_TRACE(name ? "a name" : "cancelled");
+        ScriptedMenu& m = Menu();
+        ASSERT_EQ(game->currentSlot, 0);
+        if (name)
+            back.Script({[&] { Type("Mika"); }, [&] { PressKey(kEnterKey); }});
+        else
+            back.Script({[&] { PressKey(kEscapeKey); }});
+        m.Click(MainMenuScreen::kPlayId);
+        if (name) {
+            EXPECT_EQ(game->currentScreen, static_cast<int>(ScreenId::Intro));
+            EXPECT_FALSE(m.IsActive());
+            EXPECT_EQ(game->currentSlot, 1);
+            EXPECT_STREQ(game->playerName, "Mika");
+        } else {
+            EXPECT_EQ(game->currentScreen, static_cast<int>(ScreenId::MainMenu));
+            EXPECT_TRUE(m.IsActive());
+            EXPECT_EQ(game->currentSlot, 0);
+            EXPECT_FALSE(LabelShown());
+        }
+    }
+}
+
+// Change Player: closed on the same village, the menu stays and the label shows the
+// player; a switch to another village takes the mushroom away and plays on, straight into
+// that village's game in progress.
+TEST_F(MainMenuTest, ChangePlayerPlaysOnOnlyAfterASwitch) {
+    for (bool change : {false, true}) {
+        SCOPED_TRACE(change ? "switch" : "same player");
+        AddPlayer("Bo", 900, 2);
+        AddPlayer("Aki", 500, 1);
+        game->mushroomExpiry = 12345;
+        const Rect row2 = ChangeLayout().Field(1);
+        ScriptedMenu& m = Menu();
+        const int sounds = Plays("sock.ogg");
+        if (change)
+            back.Script({[&] { ClickCenterOf(row2); }, [&] { PressKey(kEnterKey); }});
+        else
+            back.Script({[&] { PressKey(kEnterKey); }});
+        m.Click(MainMenuScreen::kChangePlayerId);
+        EXPECT_EQ(Plays("sock.ogg"), sounds + 1);
+        if (change) {
+            EXPECT_EQ(game->currentSlot, 2);
+            EXPECT_EQ(game->mushroomExpiry, 0);
+            EXPECT_EQ(game->currentScreen, static_cast<int>(ScreenId::MainGame));
+            EXPECT_FALSE(m.IsActive());
+            EXPECT_EQ(Label(), "Player: Bo");
+        } else {
+            EXPECT_EQ(game->currentSlot, 1);
+            EXPECT_EQ(game->mushroomExpiry, 12345);
+            EXPECT_EQ(game->currentScreen, static_cast<int>(ScreenId::MainMenu));
+            EXPECT_TRUE(m.IsActive());
+            EXPECT_EQ(Label(), "Player: Aki");
+        }
+    }
+}
+
+// Deleting the only player, whose game had started, changes the village: Play then asks
+// for a nickname. Cancelled, the menu must show no player and no Change Player, since no
+// profile is current any more.
+TEST_F(MainMenuTest, DeletingTheCurrentPlayerThenCancellingTheNicknameShowsNoPlayer) {
+    AddPlayer("Aki", 500);
+    const Rect deleteRow1 = ChangeLayout().Delete(0);
+    const Rect answerOk = QuestionLayout().Ok();
+    ScriptedMenu& m = Menu();
+    ASSERT_TRUE(LabelShown());
+    back.Script({[&] { ClickCenterOf(deleteRow1); }, [&] { ClickCenterOf(answerOk); },
+                 [&] { PressKey(kEnterKey); }, [&] { PressKey(kEscapeKey); }});
+    m.Click(MainMenuScreen::kChangePlayerId);
+    EXPECT_EQ(game->currentSlot, 0);
+    EXPECT_EQ(Plays("hou.ogg"), 1);  // Play was clicked for the new village
+    EXPECT_TRUE(m.IsActive());
+    EXPECT_EQ(game->currentScreen, static_cast<int>(ScreenId::MainMenu));
+    EXPECT_FALSE(LabelShown());
+    EXPECT_FALSE(ChangePlayerShown());
 }
 
 // Start Over asks first: OK restarts the village for the same player and goes to the

@@ -1,0 +1,201 @@
+// VillageViewBench.cpp: one frame of the village view as the controller runs it
+// (Screen::Update and Screen::Draw) on a headless display, with the generated pictures:
+// 90 villagers walking and working, the props of an advanced village, a busy effect list.
+// Once without the 2-second tick (the frames between ticks) and once with it.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "core/GameState.h"
+#include "core/SoundManager.h"
+#include "core/TextTable.h"
+#include "framework/ApplicationBase.h"
+#include "framework/Display.h"
+#include "framework/DisplayImpl.h"
+#include "framework/Image.h"
+#include "framework/InputDispatcher.h"
+#include "framework/LogFile.h"
+#include "island/AmbientSounds.h"
+#include "island/ButterflyFlock.h"
+#include "island/EffectManager.h"
+#include "island/IslandProps.h"
+#include "island/RegionMap.h"
+#include "island/TribeSimulation.h"
+#include "island/VillagerManager.h"
+#include "platform/Clock.h"
+#include "platform/RandomGenerator.h"
+#include "platform/System.h"
+#include "view/MainGameScreen.h"
+
+namespace {
+
+// A program folder of its own (the log goes there) whose images and sounds are the
+// generated data of the source tree.
+std::string ProgramFolder() {
+    // This file's path as the compiler saw it: relative paths start in the build folder,
+    // which holds the benchmark program's folder.
+    namespace fs = std::filesystem;
+    fs::path source = fs::path(__FILE__).parent_path().parent_path();
+    if (source.is_relative()) source = fs::canonical("/proc/self/exe").parent_path().parent_path() / source;
+    const std::string root = fs::weakly_canonical(source).string() + "/";
+    char pattern[] = "/tmp/korubi-bench-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (!folder) return root;
+    const std::string path = std::string(folder) + "/";
+    for (const char* data : {"images", "sounds"})
+        if (symlink((root + data).c_str(), (path + data).c_str()) != 0) return root;
+    return path;
+}
+
+class VillageViewScene {
+public:
+    VillageViewScene() {
+        kit::SetClock(&clock);
+        kit::RandomGenerator::Seed(11);
+        folder = ProgramFolder();
+        kit::SetProgramFolder(folder);
+        display = Display::CreateHeadless(800, 600);
+        game = GameState::Instance();
+        ApplicationBase::Header().clockOrigin = static_cast<int32_t>(clock.wallSeconds - 200000);
+        TextTable::Instance()->CreateFont();
+        view = new MainGameScreen();
+        game->NewGame();
+        AdvanceTheVillage();
+        PopulateTheVillage();
+        FillTheEffects();
+        game->cameraX = 500;
+        game->cameraY = 480;
+        view->SetActive(true);
+        // No event, lesson or message opens a dialog in the middle of the measurement.
+        game->nextEventTime = INT32_MAX;
+        std::memset(game->messagePending, 0, sizeof game->messagePending);
+        view->Update();  // the first frame's tick, outside the measurement
+        view->Draw();
+    }
+    ~VillageViewScene() {
+        view->SetActive(false);
+        delete view;
+        ButterflyFlock::DestroyInstance();
+        RegionMap::DestroyInstance();
+        IslandProps::DestroyInstance();
+        AmbientSounds::DestroyInstance();
+        EffectManager::DestroyInstance();
+        TribeSimulation::DestroyInstance();
+        VillagerManager::DestroyInstance();
+        TextTable::DestroyInstance();
+        SoundManager::DestroyInstance();
+        InputDispatcher::DestroyInstance();
+        GameState::DestroyInstance();
+        Display::DestroyInstance();
+        LogFile::DestroyInstance();
+        kit::SetProgramFolder("");
+        kit::SetClock(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    // False when the generated pictures were not found.
+    bool HasPictures() {
+        return view->panelImage->GetWidth() == 800 && view->mapTiles.GetTile(0, 0)->GetWidth() > 0;
+    }
+
+    // Every project done but the cave, every technology at its top level.
+    void AdvanceTheVillage() {
+        for (ProjectId id : kPuzzleProjects)
+            if (id != ProjectId::Cave) game->projects[id].done = 1;
+        for (ProjectId id :
+             {ProjectId::TopLeftHut, ProjectId::BottomLeftHut, ProjectId::Cemetery, ProjectId::School})
+            game->projects[id].done = 1;
+        for (auto& t : game->technologyLevels) t.level = 3;
+        game->food = 5000;
+        game->berries = 900;
+        game->crops = 300;
+        for (int i = 0; i < 30; ++i) {
+            std::snprintf(game->graves[i].name, sizeof game->graves[i].name, "Elder %i", i);
+            game->graves[i].ageAtDeath = 900;
+        }
+        IslandProps::Instance()->Rebuild();
+        RegionMap::Instance()->Rebuild();
+        ButterflyFlock::Instance()->Place(true);
+    }
+
+    // 90 villagers around the view: a third working, the others wandering about.
+    void PopulateTheVillage() {
+        VillagerManager& vm = *VillagerManager::Instance();
+        for (int slot = 0; slot < kVillagerSlots; ++slot) vm.At(slot).exists = false;
+        for (int i = 0; i < 90; ++i) {
+            const int age = i % 6 == 0 ? 100 + Random(170) : 300 + Random(500);
+            const int slot = vm.CreateVillager(-1, SkillType::None, 0, Gender::Random, age);
+            Villager& v = vm.At(slot);
+            v.processedAge = v.age;
+            v.x = 650 + (i * 47) % 600;
+            v.y = 500 + (i * 31) % 500;
+            vm.ClearSteps(slot);
+            if (v.IsChild()) continue;
+            switch (i % 3) {
+                case 0:
+                    vm.StartForaging(slot);
+                    break;
+                case 1:
+                    vm.StartResearching(slot, true);
+                    break;
+                default:
+                    vm.StartBoredWalk(slot);
+                    break;
+            }
+        }
+        vm.SelectVillager(4);
+    }
+
+    // 120 looping effects on the three layers, over the view.
+    void FillTheEffects() {
+        EffectManager& effects = *EffectManager::Instance();
+        const EffectKind kinds[] = {EffectKind::SparkleA, EffectKind::SparkleB, EffectKind::Dust,
+                                    EffectKind::Bubble,   EffectKind::Waves,    EffectKind::YellowSparkle};
+        for (int i = 0; i < 120; ++i) {
+            const int layer = i % 3;
+            const int x = layer == 2 ? 20 + (i * 37) % 760 : 700 + (i * 37) % 600;
+            const int y = layer == 2 ? 20 + (i * 23) % 560 : 500 + (i * 23) % 450;
+            effects.AddFull(kinds[i % 6], x, y, 1 + i % 3, true, 0, layer);
+        }
+    }
+
+    std::string folder;
+    kit::FakeClock clock;
+    Display* display = nullptr;
+    GameState* game = nullptr;
+    MainGameScreen* view = nullptr;
+};
+
+void BM_MainGameScreenFrame(benchmark::State& state) {
+    VillageViewScene scene;
+    if (!scene.HasPictures()) state.SkipWithError("the generated pictures are missing");
+    for (auto _ : state) {
+        scene.view->nextTickTime = UINT32_MAX;
+        scene.view->Update();
+        scene.view->Draw();
+        benchmark::DoNotOptimize(scene.display->GetImpl()->backBuffer->pixels.data());
+    }
+}
+BENCHMARK(BM_MainGameScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// The frame of the 2-second tick: music, the simulation tick, the props and the rest.
+void BM_MainGameScreenFrameWithTick(benchmark::State& state) {
+    VillageViewScene scene;
+    if (!scene.HasPictures()) state.SkipWithError("the generated pictures are missing");
+    for (auto _ : state) {
+        scene.view->nextTickTime = 0;
+        scene.view->Update();
+        scene.view->Draw();
+        benchmark::DoNotOptimize(scene.display->GetImpl()->backBuffer->pixels.data());
+    }
+}
+BENCHMARK(BM_MainGameScreenFrameWithTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
