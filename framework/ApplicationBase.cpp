@@ -112,11 +112,6 @@ int32_t ApplicationBase::ElapsedSeconds() {
     return elapsed;
 }
 
-int Random(int n) {
-    if (n <= 0) return 0;
-    return kit::RandomGenerator::Next() % n;
-}
-
 int ReadIniInt(const char* key, int defaultValue, const char* fileName) {
     std::string path = kit::ProgramFolder() + fileName;
     if (path.size() >= 255) return defaultValue;

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/RandomGenerator.h"
+
 // The 12 bytes in front of every save file (little-endian on disk).
 struct SaveHeader {
     char magic[4];        // "brcg", no terminator
@@ -50,7 +52,7 @@ private:
 };
 
 // A random integer in 0..n-1; 0 when n is 0 (or negative).
-int Random(int n);
+inline int Random(int n) { return n <= 0 ? 0 : kit::RandomGenerator::Next() % n; }
 
 // An integer key of section "brc" of the settings file beside the program.
 int ReadIniInt(const char* key, int defaultValue, const char* fileName);

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
@@ -15,6 +17,8 @@
 
 namespace {
 LogFile* g_log = nullptr;
+// Held lines go out once this much has gathered.
+constexpr size_t kMostHeldBytes = 64 * 1024;
 const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -49,23 +53,83 @@ void LogFileImpl::WriteLineV(const char* format, va_list args) {
         line += stamp;
         line += ": ";
     }
-    // Formatted straight into the kept buffer; only a line longer than any before is
-    // formatted a second time.
-    const size_t head = line.size();
-    line.resize(std::max<size_t>(line.capacity(), head + 256));
+    va_list plain;
+    va_copy(plain, args);
+    const bool done = AppendPlainFormat(line, format, plain);
+    va_end(plain);
+    if (!done) AppendFormat(line, format, args);
+    line += '\n';
+    if (holding > 0) {
+        held += line;
+        if (held.size() >= kMostHeldBytes) WriteHeld();
+        return;
+    }
+    WriteAll(line.data(), line.size());
+}
+
+// Formatted straight into the kept buffer; only a line longer than any before is
+// formatted a second time.
+void LogFileImpl::AppendFormat(std::string& out, const char* format, va_list args) {
+    const size_t head = out.size();
+    out.resize(std::max<size_t>(out.capacity(), head + 256));
     va_list copy;
     va_copy(copy, args);
-    int n = std::vsnprintf(&line[head], line.size() - head, format, copy);
+    int n = std::vsnprintf(&out[head], out.size() - head, format, copy);
     va_end(copy);
     if (n < 0) n = 0;
-    if (head + static_cast<size_t>(n) >= line.size()) {
-        line.resize(head + static_cast<size_t>(n) + 1);
-        std::vsnprintf(&line[head], static_cast<size_t>(n) + 1, format, args);
+    if (head + static_cast<size_t>(n) >= out.size()) {
+        out.resize(head + static_cast<size_t>(n) + 1);
+        std::vsnprintf(&out[head], static_cast<size_t>(n) + 1, format, args);
     }
-    line.resize(head + static_cast<size_t>(n));
-    line += '\n';
-    const char* p = line.data();
-    size_t left = line.size();
+    out.resize(head + static_cast<size_t>(n));
+}
+
+bool LogFileImpl::AppendPlainFormat(std::string& out, const char* format, va_list args) {
+    for (const char* f = std::strchr(format, '%'); f; f = std::strchr(f + 2, '%')) {
+        const char c = f[1];
+        if (c != 's' && c != 'd' && c != 'i' && c != 'x' && c != '%') return false;
+    }
+    char digits[16];
+    for (const char* f = format; *f;) {
+        const char* mark = std::strchr(f, '%');
+        if (!mark) {
+            out.append(f);
+            break;
+        }
+        out.append(f, static_cast<size_t>(mark - f));
+        switch (mark[1]) {
+            case 's': {
+                const char* text = va_arg(args, const char*);
+                out.append(text ? text : "(null)");
+                break;
+            }
+            case 'd':
+            case 'i': {
+                const auto end = std::to_chars(digits, digits + sizeof digits, va_arg(args, int)).ptr;
+                out.append(digits, static_cast<size_t>(end - digits));
+                break;
+            }
+            case 'x': {
+                const auto end = std::to_chars(digits, digits + sizeof digits, va_arg(args, unsigned), 16).ptr;
+                out.append(digits, static_cast<size_t>(end - digits));
+                break;
+            }
+            default:
+                out += '%';
+                break;
+        }
+        f = mark + 2;
+    }
+    return true;
+}
+
+void LogFileImpl::WriteHeld() {
+    if (held.empty()) return;
+    if (Open()) WriteAll(held.data(), held.size());
+    held.clear();
+}
+
+void LogFileImpl::WriteAll(const char* p, size_t left) {
     while (left > 0) {
         ssize_t done = write(fd, p, left);
         if (done < 0 && errno == EINTR) continue;
@@ -78,6 +142,16 @@ void LogFileImpl::WriteLineV(const char* format, va_list args) {
 LogFile* LogFile::Instance() {
     if (!g_log) g_log = new LogFile();
     return g_log;
+}
+
+LogFile::~LogFile() { impl_.WriteHeld(); }
+
+LogFile::HeldLines::HeldLines() { ++Instance()->impl_.holding; }
+
+LogFile::HeldLines::~HeldLines() {
+    // The log may have been destroyed (and its lines written) while this lived.
+    if (!g_log || g_log->impl_.holding == 0) return;
+    if (--g_log->impl_.holding == 0) g_log->impl_.WriteHeld();
 }
 
 void LogFile::DestroyInstance() {

@@ -2,6 +2,7 @@
 #include "island/ScriptBuilder.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "core/TextTable.h"
 #include "framework/ApplicationBase.h"
@@ -18,9 +19,13 @@ ScriptBuilder::ScriptBuilder(VillagerManager& tribe, int slot) : tribe_(tribe), 
 
 ScriptBuilder& ScriptBuilder::Status(const char* text) {
     if (!VillagerManager::IsSlot(slot_)) return *this;
+    // As snprintf would write it (cut to fit, the bytes past the end left as they are),
+    // without its cost: a catch-up sets thousands of these.
     char* status = tribe_.At(slot_).statusText;
-    status[0] = '\0';
-    std::snprintf(status, sizeof Villager::statusText, "%s", text ? text : "");
+    const char* from = text ? text : "";
+    const size_t length = strnlen(from, sizeof Villager::statusText - 1);
+    std::memcpy(status, from, length);
+    status[length] = '\0';
     return *this;
 }
 

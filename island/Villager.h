@@ -152,8 +152,6 @@ struct Villager {
     AnimMode animMode = AnimMode::Walk;
     CarriedItem carriedItem = CarriedItem::None;
     int32_t detourCount = 0;
-    VillagerStep steps[kStepCount] = {};  // entry 0 is the current step
-    char statusText[40] = {};
     uint32_t agingSeconds = 0;
     uint32_t lastAgingTime = 0;  // for a corpse: the second of death
     int32_t health = 0;          // 0 or less: a corpse
@@ -181,6 +179,10 @@ struct Villager {
     int32_t researchSkill = 0;
     SkillType preferredJob = SkillType::None;
     uint32_t idleUntil = 0;  // game-clock second of the next idle decision; 0 not armed
+    // Last, so that the fields the tribe-wide scans read (exists, health, sick, age) lie
+    // close together.
+    VillagerStep steps[kStepCount] = {};  // entry 0 is the current step
+    char statusText[40] = {};
 
     bool IsAlive() const { return exists && health > 0; }
     bool IsCorpse() const { return exists && health <= 0; }

@@ -69,10 +69,13 @@ public:
     // ---- Steps and the per-frame update (VillagerManager_Steps.cpp,
     //      VillagerManager_Update.cpp) ----
 
-    // Queues a step: mode 0 appends, mode 2 puts it in front. Never begins it.
+    // Queues a step: mode 0 appends, mode 2 puts it in front. Never begins it. op is never
+    // StepOp::Idle: an empty entry ahead of queued ones would break the packed script.
     void PushStep(int slot, StepOp op, int x, int y, uint32_t seconds, int mode, int param);
     // The current step is done: the script moves up and the next step begins.
     void PopStep(int slot);
+    // Entries of the slot's script before the first empty one (30 when none is empty).
+    int ScriptLength(int slot);
     // Runs the begin action of the current step.
     void BeginStep(int slot);
     // Empties the script; drops the carried item unless nursing; silences the villager's
@@ -321,6 +324,10 @@ private:
     ~VillagerManager();
     VillagerManager(const VillagerManager&) = delete;
     VillagerManager& operator=(const VillagerManager&) = delete;
+
+    // The script length each slot had when its script last changed here. Only a hint: a
+    // script changed elsewhere (a copied tribe) fails its check and is counted again.
+    uint8_t scriptLengths_[kVillagerSlots] = {};
 
     int FirstFreeSlot() const;
     void QueueFirstStand(int slot);

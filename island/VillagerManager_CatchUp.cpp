@@ -76,6 +76,9 @@ void VillagerManager::ResolveStepsNow(int slot) {
                 int pick = Random(100);
                 const SkillType type = pick < 50 ? ownBest : partnerBest;
                 const bool ownIsMother = v.gender == Gender::Female;
+                // Without room the conception comes to nothing: StartNursing would look and return.
+                if (room < 0) room = HasRoomForBaby() ? 1 : 0;
+                if (room == 0) continue;
                 StartNursing(ownIsMother ? slot : other, ownIsMother ? p.familyId : v.familyId, type, value);
                 room = -1;
             }

@@ -404,7 +404,7 @@ bool VillagerManager::StartHealingJob(int slot, bool offline) {
     const Villager& v = villagers[slot];
     for (int other = 0; other < kVillagerSlots; ++other) {
         const Villager& p = villagers[other];
-        if (!p.IsAlive() || p.sick == 0 || SamePerson(v, p)) continue;
+        if (p.sick == 0 || !p.IsAlive() || SamePerson(v, p)) continue;  // most are well: asked first
         if (offline) {
             // Carried out by the catch-up, which runs the script at once.
             PushStep(slot, StepOp::Heal, 0, 0, 0, 2, 0);

@@ -192,23 +192,49 @@ void BeginHealing(VillagerManager& tribe, int slot) {
 
 }  // namespace
 
+// The script is kept packed: every entry after the first empty one is all zero, for the
+// entries are only ever filled at the first empty one or pushed in at the front, and only
+// steps that are not empty are queued. So the work of a push, a pop or a clear ends at
+// the first empty entry, with the very result of doing it over all 30.
+namespace {
+// Counts the script's entries before the first empty one.
+[[gnu::noinline]] int CountScript(const VillagerStep* steps) {
+    int length = 0;
+    while (length < kStepCount && steps[length].op != StepOp::Idle) ++length;
+    return length;
+}
+}  // namespace
+
+int VillagerManager::ScriptLength(int slot) {
+    const VillagerStep* steps = villagers[slot].steps;
+    // Packed, the empty entries are the script's tail: the kept length is right when the
+    // entry there is empty and the one before it is not.
+    const int kept = scriptLengths_[slot];
+    const bool endsThere = kept == kStepCount || steps[kept].op == StepOp::Idle;
+    if (endsThere && (kept == 0 || steps[kept - 1].op != StepOp::Idle)) [[likely]]
+        return kept;
+    return CountScript(steps);
+}
+
 void VillagerManager::PushStep(int slot, StepOp op, int x, int y, uint32_t seconds, int mode, int param) {
     if (!IsSlot(slot)) return;
     VillagerStep* steps = villagers[slot].steps;
     const VillagerStep step{op, x, y, seconds, 0, param};
+    const int length = ScriptLength(slot);
     if (mode == 0) {
         // The last entry is only ever filled from the front.
-        for (int i = 0; i < kStepCount - 1; ++i) {
-            if (steps[i].op == StepOp::Idle) {
-                steps[i] = step;
-                return;
-            }
+        if (length < kStepCount - 1) {
+            steps[length] = step;
+            scriptLengths_[slot] = static_cast<uint8_t>(length + 1);
         }
     } else if (mode == 2) {
         // A begun timed step holds an absolute end; it is cut short when it comes back.
         if (HasBegunClock(steps[0])) steps[0].endTime = 1;
-        std::copy_backward(steps, steps + kStepCount - 1, steps + kStepCount);
+        // The first empty entry moves back too (it may hold values); the last entry falls off.
+        const int moved = std::min(length + 1, kStepCount - 1);
+        std::memmove(steps + 1, steps, sizeof(VillagerStep) * static_cast<size_t>(moved));
         steps[0] = step;
+        scriptLengths_[slot] = static_cast<uint8_t>(std::min(length + 1, kStepCount));
     }
 }
 
@@ -216,15 +242,21 @@ void VillagerManager::PopStep(int slot) {
     if (!IsSlot(slot)) return;
     Villager& v = villagers[slot];
     v.animMode = AnimMode::Walk;
-    std::copy(v.steps + 1, v.steps + kStepCount, v.steps);
-    v.steps[kStepCount - 1] = VillagerStep{};
+    // Entries 1 up to the first empty one move forward; the first empty one's place empties.
+    const int length = ScriptLength(slot);
+    const int moved = std::min(length, kStepCount - 1);
+    std::memmove(v.steps, v.steps + 1, sizeof(VillagerStep) * static_cast<size_t>(moved));
+    v.steps[moved] = VillagerStep{};
+    scriptLengths_[slot] = static_cast<uint8_t>(std::max(length - 1, 0));
     BeginStep(slot);
 }
 
 void VillagerManager::ClearSteps(int slot) {
     if (!IsSlot(slot)) return;
     Villager& v = villagers[slot];
-    std::fill(v.steps, v.steps + kStepCount, VillagerStep{});
+    const int length = ScriptLength(slot);
+    std::fill(v.steps, v.steps + std::min(length + 1, kStepCount), VillagerStep{});
+    scriptLengths_[slot] = 0;
     v.animMode = AnimMode::Walk;
     if (v.nursingSince == 0) v.carriedItem = CarriedItem::None;
     // A sound the script started must not outlive it.

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/DrawingRows.h"
 
 namespace kit {
@@ -71,6 +75,17 @@ void GatherSlices(uint16_t* d, const Pixel* s, const int* columns, int n, Loop l
     }
 }
 
+// One colour over n pixels, eight at a time: the compiler leaves std::fill_n of 16-bit
+// values a store per pixel, and the village view fills the whole back buffer each frame.
+void FillRow(uint16_t* d, int n, uint16_t c) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi16(static_cast<short>(c));
+    for (; i + 8 <= n; i += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), v);
+#endif
+    for (; i < n; ++i) d[i] = c;
+}
+
 }  // namespace
 
 bool Blit(Surface16& dst, int x, int y, const Surface16& src, const KitRect& srcRect) {
@@ -131,7 +146,7 @@ bool BlitAlphaScaled(Surface16& dst, const KitRect& dstRect, const AlphaSurface&
 bool FillRect(Surface16& dst, const KitRect& rect, uint32_t colorRef) {
     if (dst.Empty() || !Inside(rect, dst.width, dst.height)) return false;
     const uint16_t c = ColorRefTo565(colorRef);
-    for (int j = rect.top; j < rect.bottom; ++j) std::fill_n(dst.Row(j) + rect.left, rect.Width(), c);
+    for (int j = rect.top; j < rect.bottom; ++j) FillRow(dst.Row(j) + rect.left, rect.Width(), c);
     return true;
 }
 

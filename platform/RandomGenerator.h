@@ -8,11 +8,16 @@ namespace kit {
 class RandomGenerator {
 public:
     static void Seed(uint32_t seed);
-    static int Next();  // 0..32767
+    // 0..32767. Inline, as are the callers' divisions by their constant ranges: the
+    // catch-up draws millions.
+    static int Next() {
+        state_ = state_ * 214013u + 2531011u;
+        return static_cast<int>((state_ >> 16) & 0x7fff);
+    }
     static uint32_t State();
 
 private:
-    static uint32_t state_;
+    inline static uint32_t state_ = 1;
 };
 
 }  // namespace kit

@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libpng-dev zlib1g-dev libturbojpeg0-dev libcurl4-openssl-dev
+  clang libclang-rt-14-dev
   python3 python3-pil vorbis-tools fonts-liberation fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do

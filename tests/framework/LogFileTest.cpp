@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <climits>
+#include <cstdint>
 #include <regex>
+#include <sstream>
 #include <algorithm>
 #include <unistd.h>
 
@@ -69,6 +72,65 @@ TEST_F(LogFileTest, ALineWrittenRightBeforeAKillIsInTheFile) {
     std::string text = folder.ReadText("brcLog.txt");
     EXPECT_NE(text.find(": first\n"), std::string::npos);
     EXPECT_NE(text.find(": last words 42\n"), std::string::npos);
+}
+
+// A catch-up holds its lines: none reach the file before the outermost hold ends (unless
+// 64 KiB gather), then the file has the same bytes as lines written one by one; a log
+// destroyed while holding still writes what it held.
+TEST_F(LogFileTest, HeldLinesReachTheFileWhenTheHoldEnds) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    time.clock.wallSeconds = 1704153600;
+    LogFile::Instance()->WriteLine("before");
+    {
+        LogFile::HeldLines outer;
+        LogFile::Instance()->WriteLine("held %d", 1);
+        {
+            LogFile::HeldLines inner;
+            LogFile::Instance()->WriteLine("held %s", "two");
+        }
+        EXPECT_EQ(folder.ReadText("brcLog.txt"), "Tue Jan 02 00:00:00 2024: before\n");
+    }
+    EXPECT_EQ(folder.ReadText("brcLog.txt"), "Tue Jan 02 00:00:00 2024: before\n"
+                                              "Tue Jan 02 00:00:00 2024: held 1\n"
+                                              "Tue Jan 02 00:00:00 2024: held two\n");
+    {
+        LogFile::HeldLines hold;
+        for (int i = 0; i < 3000; ++i) LogFile::Instance()->WriteLine("%s", std::string(40, 'x').c_str());
+        EXPECT_GE(folder.ReadText("brcLog.txt").size(), 64u * 1024);  // a full hold goes out early
+        LogFile::Instance()->WriteLine("last");
+        LogFile::DestroyInstance();
+    }
+    const std::string text = folder.ReadText("brcLog.txt");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 3000 + 1);
+    EXPECT_EQ(text.substr(text.size() - 31), "Tue Jan 02 00:00:00 2024: last\n");
+}
+
+// The game's own formats take a quicker way than vsnprintf; every line must still read
+// as printf would write it, and any other format goes through printf itself.
+TEST_F(LogFileTest, LinesReadAsPrintfWritesThem) {
+    const char* const name = "Ana Lua";
+    const std::string lines[] = {
+        "Ana Lua healed Ana Lua.", "-2147483648 crops spoiled on the field!", "2147483647 0 -7", "ff 0 ffffffff",
+        "100% sure %", "   42|7   ", "0x1F", "plain", "",
+    };
+    LogFile& log = *LogFile::Instance();
+    log.WriteLine("%s healed %s.", name, name);
+    log.WriteLine("%i crops spoiled on the field!", INT32_MIN);
+    log.WriteLine("%d %i %d", INT32_MAX, 0, -7);
+    log.WriteLine("%x %x %x", 255u, 0u, 0xffffffffu);
+    log.WriteLine("100%% sure %%");
+    log.WriteLine("%5d|%-4d", 42, 7);
+    log.WriteLine("0x%X", 31u);
+    log.WriteLine("plain");
+    log.WriteLine("%s", "");
+    LogFile::DestroyInstance();
+    std::istringstream text(folder.ReadText("brcLog.txt"));
+    std::string line;
+    for (const std::string& expected : lines) {
+        ASSERT_TRUE(std::getline(text, line));
+        EXPECT_EQ(line.substr(26), expected);
+    }
 }
 
 TEST_F(LogFileTest, TimeStampPadsTheDayWithAZero) {

@@ -2,9 +2,11 @@
 // game clock, poses, corpses and held villagers, ambient sounds, mating, healing, burial.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
+#include "platform/RandomGenerator.h"
 #include "tests/island/TribeScene.h"
 
 namespace {
@@ -51,6 +53,44 @@ TEST_F(VillagerStepsTest, AppendFillsTheFirstFreeEntryAndDropsWhenTwentyNineAreI
 
     vm.PushStep(slot, StepOp::Stand, 99, 99, 1, 1, 0);  // mode 1 does nothing
     EXPECT_EQ(v.steps[0].x, 11);
+}
+
+// Pushes, pops and clears stop at the first empty entry; a long random run of them must
+// leave every entry as the same operations done over all 30 entries. The ops used have
+// no begin action, so the script alone shows any difference.
+TEST_F(VillagerStepsTest, ScriptOperationsMatchTheWholeArrayOnes) {
+    int slot = Place(500, 500);
+    VillagerStep plain[kStepCount] = {};
+    const StepOp ops[] = {StepOp::SetFacing, StepOp::StartSound, StepOp::WorkResult, StepOp::QueueHint};
+    kit::RandomGenerator::Seed(77);
+    for (int i = 0; i < 20000; ++i) {
+        const int what = Random(100);
+        if (what < 50) {
+            const int mode = what < 10 ? 2 : what < 12 ? 1 : 0;
+            const VillagerStep step{ops[Random(4)], Random(1000), Random(1000), static_cast<uint32_t>(Random(9)), 0,
+                                    Random(50)};
+            vm.PushStep(slot, step.op, step.x, step.y, step.endTime, mode, step.param);
+            if (mode == 0) {
+                for (int e = 0; e < kStepCount - 1; ++e) {
+                    if (plain[e].op == StepOp::Idle) {
+                        plain[e] = step;
+                        break;
+                    }
+                }
+            } else if (mode == 2) {
+                std::copy_backward(plain, plain + kStepCount - 1, plain + kStepCount);
+                plain[0] = step;
+            }
+        } else if (what < 97) {
+            vm.PopStep(slot);
+            std::copy(plain + 1, plain + kStepCount, plain);
+            plain[kStepCount - 1] = VillagerStep{};
+        } else {
+            vm.ClearSteps(slot);
+            std::fill(plain, plain + kStepCount, VillagerStep{});
+        }
+        ASSERT_EQ(std::memcmp(plain, vm.At(slot).steps, sizeof plain), 0) << "after operation " << i;
+    }
 }
 
 TEST_F(VillagerStepsTest, OneFrameStepsAdvanceOneStepEveryTwoFrames) {

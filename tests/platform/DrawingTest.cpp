@@ -176,6 +176,16 @@ TEST(KitFill, OpaqueBlendedAndRefused) {
     EXPECT_EQ(dst.At(0, 0), kBlue);
     // The packed colour is red | green << 8 | blue << 16.
     EXPECT_EQ(kit::ColorRefTo565(kit::PackColorRef(0, 255, 0)), kit::Rgb565(0, 255, 0));
+
+    // Rows are filled several pixels at a time: every width and start covers exactly its span.
+    for (int left = 0; left < 4; ++left) {
+        for (int width = 1; width <= 35; ++width) {
+            kit::Surface16 row = Filled(40, 1, kBlue);
+            ASSERT_TRUE(kit::FillRect(row, KitRect{left, 0, left + width, 1}, red));
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(row.At(x, 0), x >= left && x < left + width ? kRed : kBlue) << left << " " << width << " " << x;
+        }
+    }
 }
 
 TEST(KitLine, BresenhamWithBothEndsClippedToTheSurface) {
