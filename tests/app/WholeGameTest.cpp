@@ -122,7 +122,7 @@ TEST_F(WholeGameTest, AVillageFromTheFirstStartToASecondDay) {
     game.Shot("01-menu");
     EXPECT_TRUE(folder.Exists("Ondara0.brc"));
     EXPECT_TRUE(GameState::Instance()->noPlayer);
-    EXPECT_FALSE(game.sound.calls.empty());
+    EXPECT_NE(game.sound.PlayingMusic(), "");  // the generated music under the menu
 
     NewVillage("Ayla");
     if (HasFatalFailure()) return;
