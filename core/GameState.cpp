@@ -142,8 +142,11 @@ void GameState::RepairLoadedVillage() {
                       running == static_cast<int32_t>(GameSpeed::Normal) ||
                       running == static_cast<int32_t>(GameSpeed::Half);
     if (!knownSpeed) gameSpeed = static_cast<int32_t>(GameSpeed::Normal);
+    // The options slider's far end gives a little more than full volume (240 pixels at
+    // 1/236 each): a village saved there keeps it; beyond it a volume is full.
+    constexpr float kSliderLoudest = 240.0f * 0.0042372881f;
     for (float* volume : {&musicVolume, &effectsVolume})
-        *volume = std::isnan(*volume) ? 0.5f : std::clamp(*volume, 0.0f, 1.0f);
+        *volume = std::isnan(*volume) ? 0.5f : *volume > kSliderLoudest ? 1.0f : std::max(*volume, 0.0f);
     Terminate(playerName);
     Terminate(makerText);
     for (GraveRecord& grave : graves) Terminate(grave.name);

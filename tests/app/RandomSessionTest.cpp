@@ -169,7 +169,11 @@ protected:
             if (!gs->slotUsed[profile - 1]) continue;
             kit::RemoveFile(folder.File(name));
             ASSERT_TRUE(gs->Save(slot));
-            EXPECT_EQ(folder.ReadBytes(name), bytes);
+            const std::vector<uint8_t> again = folder.ReadBytes(name);
+            size_t at = 0;
+            while (at < again.size() && at < bytes.size() && again[at] == bytes[at]) ++at;
+            EXPECT_EQ(again.size(), bytes.size());
+            EXPECT_EQ(at, bytes.size()) << "first difference at byte " << at;
         }
         // Loading a village builds the island's singletons: they go with the game state,
         // as at the game's own shutdown, so the next start makes them afresh.

@@ -324,6 +324,8 @@ TEST_F(GameStatePlayersTest, LoadedVillageOptionsAreBroughtIntoRange) {
         {1002, 1002, 0.0f, 0.0f, 1, 1, 2, 2}, {1009, 1009, nan, 0.5f, -1, 0, 0, 1},
         {7, 6, -3.0f, 0.0f, 9, 2, 7, 3},      {999, 6, 2.0f, 1.0f, 1, 1, -5, 1},
         {0, 6, 0.5f, 0.5f, 1, 1, 1, 1},       {-1000, 6, 0.5f, 0.5f, 1, 1, 1, 1},
+        // The options slider's far end, a little above 1, is the player's own choice.
+        {6, 6, 240.0f * 0.0042372881f, 240.0f * 0.0042372881f, 1, 1, 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.speed);
