@@ -72,20 +72,21 @@ protected:
 
     // Play, a nickname, both story pages, No: the village view with its welcome box
     // answered.
-    void NewVillage(const std::string& name) {
+    void NewVillage(const std::string& name, const std::string& shots = "") {
         game.Click(211, 205, 10);
-        game.Shot("02-nickname");
+        game.Shot(shots + "02-nickname");
         game.Type(name);
         game.Key(VirtualKey::Return, 10);
         ASSERT_TRUE(Reach(ScreenId::Intro, 100));
-        Seconds(5);
-        game.Shot("03-story-1");
+        Seconds(2);
+        game.Frames(60);
+        game.Shot(shots + "03-story-1");
         ASSERT_TRUE(ClickUntil(400, 300, ScreenId::IntroQuestion));
         game.Frames(60);
-        game.Shot("04-story-2");
+        game.Shot(shots + "04-story-2");
         ASSERT_TRUE(ClickUntil(470, 572, ScreenId::MainGame));
         game.Frames(60);
-        game.Shot("05-welcome");
+        game.Shot(shots + "05-welcome");
         ASSERT_TRUE(AnswerBox());  // the welcome box
     }
 
@@ -262,7 +263,7 @@ TEST_F(WholeGameTest, AVillageFromTheFirstStartToASecondDay) {
     game.Shot("21-event-answered");
     game.Click(400, 442, 30);
     EXPECT_GE(gs->statistics.eventsSeen, 1);
-    game.Shot("21-after-event");
+    game.Shot("21b-after-the-event");
     int boxes = 0;
     while (boxes < 6 && AnswerBox()) ++boxes;
     EXPECT_GE(boxes, 1);  // the news of the hut built meanwhile
@@ -288,6 +289,7 @@ TEST_F(WholeGameTest, AVillageFromTheFirstStartToASecondDay) {
     game.Shot("23-change-player");
     game.Click(400, 240, 4);
     game.Type("Bo");
+    game.Move(700, 560);  // the hand off the typed name
     game.Shot("24-second-player");
     // A click on the first row ends the typing (the new player is made and saved) and
     // switches back to the first player.
@@ -315,7 +317,7 @@ TEST_F(WholeGameTest, AVillageFromTheFirstStartToASecondDay) {
 TEST_F(WholeGameTest, TheOpenedCaveEndsTheGame) {
     ToTheMenu();
     if (HasFatalFailure()) return;
-    NewVillage("Ayla");
+    NewVillage("Ayla", "cave-");
     if (HasFatalFailure()) return;
     GameState* gs = GameState::Instance();
     VillagerManager& vm = *gs->villagerManager;
