@@ -3,18 +3,15 @@
 #include <cstdarg>
 #include <string>
 
-// Each line goes to the file in one write of its own, with no buffer in the process, so a
-// crash or a kill right after a line still leaves that line in the file. Only while lines
-// are held (LogFile::HeldLines, around a catch-up that logs thousands of them) do they
-// gather in memory and go out in a few large writes.
+// Each line goes straight into the file as it is written, with no buffer in the process, so
+// a crash or a kill right after a line still leaves that line in the file. The file is
+// written through a shared mapping of the part being filled (catch-ups log thousands of
+// lines, and a system call for each cost more than the rest of the catch-up); where a file
+// cannot be mapped, each line is one write of its own.
 class LogFileImpl {
 public:
     ~LogFileImpl();
     void WriteLineV(const char* format, va_list args);
-    // Writes the held lines out; the file keeps what it had if it cannot be written.
-    void WriteHeld();
-
-    int holding = 0;  // nesting depth of HeldLines
 
     int fd = -1;
     bool timeStamp = true;
@@ -28,7 +25,13 @@ private:
     long long stampSecond = -1;
     std::string stamp;
     std::string line;  // kept between lines so that writing a line allocates nothing
-    std::string held;  // lines not yet written while holding
+    // The end of what the log holds, and the mapped stretch of the file that is being filled
+    // (reserved on disk first, so a full disk refuses the mapping instead of faulting).
+    size_t end = 0;
+    char* map = nullptr;
+    size_t mapStart = 0, mapLength = 0;
+    bool MapFor(size_t bytes);
+    void Unmap();
     void WriteAll(const char* p, size_t left);
     // Appends the caller's text as vsnprintf makes it.
     static void AppendFormat(std::string& out, const char* format, va_list args);
@@ -49,17 +52,6 @@ public:
 
     // The time stamp for a moment of local time: "Www Mmm DD hh:mm:ss YYYY".
     static std::string FormatTimeStamp(long long wallSeconds);
-
-    // While one lives, the log's lines gather in memory and are written when the last one
-    // ends (or as each 64 KiB fills): the file ends up with the very same bytes in far fewer
-    // writes. A kill while one lives loses the lines it holds.
-    class HeldLines {
-    public:
-        HeldLines();
-        ~HeldLines();
-        HeldLines(const HeldLines&) = delete;
-        HeldLines& operator=(const HeldLines&) = delete;
-    };
 
 private:
     LogFile() = default;

@@ -175,8 +175,6 @@ void TribeSimulation::GrowFood(uint32_t now, int32_t speed) {
 }
 
 void TribeSimulation::LiveUnits(uint32_t now, int32_t speed) {
-    // A catch-up logs thousands of lines; written one by one they cost more than the rest of it.
-    LogFile::HeldLines held;
     // No absence adds more units than a day at double speed; a gap beyond that (a damaged
     // record) is cut to it, so the passes below always end.
     for (Villager& v : tribe_.villagers) {

@@ -69,41 +69,42 @@ TEST_F(LogFileTest, ALineWrittenRightBeforeAKillIsInTheFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    // The killed run's file holds its lines, then at most the zero bytes reserved for more.
     std::string text = folder.ReadText("brcLog.txt");
+    text.resize(text.find_last_not_of('\0') + 1);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
     EXPECT_NE(text.find(": first\n"), std::string::npos);
-    EXPECT_NE(text.find(": last words 42\n"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 16), ": last words 42\n");
 }
 
 // A catch-up holds its lines: none reach the file before the outermost hold ends (unless
 // 64 KiB gather), then the file has the same bytes as lines written one by one; a log
 // destroyed while holding still writes what it held.
-TEST_F(LogFileTest, HeldLinesReachTheFileWhenTheHoldEnds) {
+// The file is filled through a mapping a stretch at a time: lines across the stretches'
+// seams arrive whole and in order, a log reopened in the same run appends after them, and
+// the closed file holds exactly the lines.
+TEST_F(LogFileTest, LinesAcrossTheMappedStretchesArriveWholeAndInOrder) {
     setenv("TZ", "UTC", 1);
     tzset();
     time.clock.wallSeconds = 1704153600;
-    LogFile::Instance()->WriteLine("before");
-    {
-        LogFile::HeldLines outer;
-        LogFile::Instance()->WriteLine("held %d", 1);
-        {
-            LogFile::HeldLines inner;
-            LogFile::Instance()->WriteLine("held %s", "two");
-        }
-        EXPECT_EQ(folder.ReadText("brcLog.txt"), "Tue Jan 02 00:00:00 2024: before\n");
+    std::string expected;
+    for (int i = 0; i < 12000; ++i) {
+        const std::string body = std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'a' + i % 26);
+        LogFile::Instance()->WriteLine("%s", body.c_str());
+        expected += "Tue Jan 02 00:00:00 2024: " + body + "\n";
     }
-    EXPECT_EQ(folder.ReadText("brcLog.txt"), "Tue Jan 02 00:00:00 2024: before\n"
-                                              "Tue Jan 02 00:00:00 2024: held 1\n"
-                                              "Tue Jan 02 00:00:00 2024: held two\n");
-    {
-        LogFile::HeldLines hold;
-        for (int i = 0; i < 3000; ++i) LogFile::Instance()->WriteLine("%s", std::string(40, 'x').c_str());
-        EXPECT_GE(folder.ReadText("brcLog.txt").size(), 64u * 1024);  // a full hold goes out early
-        LogFile::Instance()->WriteLine("last");
-        LogFile::DestroyInstance();
-    }
-    const std::string text = folder.ReadText("brcLog.txt");
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3 + 3000 + 1);
-    EXPECT_EQ(text.substr(text.size() - 31), "Tue Jan 02 00:00:00 2024: last\n");
+    LogFile::Instance()->WriteLine("%s", std::string(300000, 'z').c_str());  // longer than a stretch
+    expected += "Tue Jan 02 00:00:00 2024: " + std::string(300000, 'z') + "\n";
+    // While the log is open the file holds the lines, then only the reserved zero bytes.
+    const std::string open = folder.ReadText("brcLog.txt");
+    ASSERT_GE(open.size(), expected.size());
+    EXPECT_EQ(open.substr(0, expected.size()), expected);
+    EXPECT_EQ(open.find_first_not_of('\0', expected.size()), std::string::npos);
+    LogFile::DestroyInstance();
+    EXPECT_EQ(folder.ReadText("brcLog.txt"), expected);
+    LogFile::Instance()->WriteLine("after");
+    LogFile::DestroyInstance();
+    EXPECT_EQ(folder.ReadText("brcLog.txt"), expected + "Tue Jan 02 00:00:00 2024: after\n");
 }
 
 // The game's own formats take a quicker way than vsnprintf; every line must still read
