@@ -304,7 +304,7 @@ public:
     Villager villagers[kVillagerSlots] = {};
     int32_t drawOrder[kVillagerSlots] = {};  // slot numbers in drawing order
 
-    // Pictures (loaded with the drawing code; null until then).
+    // Pictures (loaded with the drawing code; null before that).
     Image* shadowImage = nullptr;
     TiledImage* femaleBodySheet = nullptr;
     TiledImage* maleBodySheet = nullptr;
