@@ -17,6 +17,7 @@
 #include "island/IslandProps.h"
 #include "island/VillagerManager.h"
 #include "platform/System.h"
+#include "tests/support/FullestVillage.h"
 
 #ifndef KORUBI_SOURCE_DIR
 #define KORUBI_SOURCE_DIR "."
@@ -64,28 +65,6 @@ void FinishVillage(GameState& g) {
     g.crops = 900;
     for (TechnologyLevel& t : g.technologyLevels) t.level = 3;
     for (GraveRecord& grave : g.graves) grave.ageAtDeath = 777;
-}
-
-// The village before any project starts and with every pile, bush, crop and grave that
-// can show: the 144 props of the fullest list.
-void FullestVillage(GameState& g) {
-    g.Village() = PlayerVillage{};
-    g.projects[ProjectId::RightHut].progress = 126;
-    g.projects[ProjectId::TopLeftHut].progress = 201;
-    g.projects[ProjectId::BottomLeftHut].progress = 301;
-    g.food = 2001;
-    g.berries = 1301;
-    g.mushroomExpiry = 99999;
-    g.technologyLevels[Technology::Science].level = 3;
-    g.technologyLevels[Technology::Farming].level = 2;
-    g.crops = 401;
-    g.projects[ProjectId::Lagoon].progress = 176;
-    g.projects[ProjectId::Idol].progress = 676;
-    g.projects[ProjectId::Temple].progress = 875;
-    for (ProjectId p : {ProjectId::Garden, ProjectId::School, ProjectId::Cemetery, ProjectId::PlantOfLife})
-        g.projects[p].done = 1;
-    for (GraveRecord& grave : g.graves) grave.ageAtDeath = 100;
-    g.projects[ProjectId::Treasure].progress = 401;
 }
 
 // The prop pixels the island window shows at a camera position (the area of each drawn
@@ -167,7 +146,7 @@ void BM_IslandPropsDrawOnOverview(benchmark::State& state) {
 BENCHMARK(BM_IslandPropsDrawOnOverview)->Unit(benchmark::kMicrosecond);
 
 void BM_IslandPropsRebuildFullest(benchmark::State& state) {
-    PropsScene scene(FullestVillage);
+    PropsScene scene(MakeFullestVillage);
     for (auto _ : state) {
         scene.props.Rebuild();
         benchmark::DoNotOptimize(scene.props.props);

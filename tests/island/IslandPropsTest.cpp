@@ -17,6 +17,7 @@
 #include "island/RegionMap.h"
 #include "island/VillagerManager.h"
 #include "platform/Surface16.h"
+#include "tests/support/FullestVillage.h"
 #include "tests/support/PictureFixtures.h"
 #include "tests/support/TestSupport.h"
 
@@ -310,25 +311,7 @@ TEST_F(IslandPropsTest, GravesComeWithTheirFlowersJustBeforeThem) {
 }
 
 TEST_F(IslandPropsTest, FullestVillageGives144PropsAndRebuildsTheSameList) {
-    gs.Village() = PlayerVillage{};
-    gs.projects[ProjectId::RightHut].progress = 126;
-    gs.projects[ProjectId::TopLeftHut].progress = 201;
-    gs.projects[ProjectId::BottomLeftHut].progress = 301;
-    gs.food = 2001;
-    gs.berries = 1301;
-    gs.mushroomExpiry = 99999;
-    gs.technologyLevels[Technology::Science].level = 3;
-    gs.technologyLevels[Technology::Farming].level = 2;
-    gs.crops = 401;
-    gs.projects[ProjectId::Lagoon].progress = 176;
-    gs.projects[ProjectId::Idol].progress = 676;
-    gs.projects[ProjectId::Temple].progress = 875;
-    gs.projects[ProjectId::Garden].done = 1;
-    gs.projects[ProjectId::School].done = 1;
-    gs.projects[ProjectId::Cemetery].done = 1;
-    gs.projects[ProjectId::PlantOfLife].done = 1;
-    for (GraveRecord& g : gs.graves) g.ageAtDeath = 100;
-    gs.projects[ProjectId::Treasure].progress = 401;
+    MakeFullestVillage(gs);
 
     const List first = Rebuilt();
     EXPECT_EQ(first.size(), 144u);
