@@ -74,8 +74,9 @@ std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot(const s
 
 // A village in progress, made and saved by the game's own code into the program folder
 // given: the first player's village as the new-player dialog starts it, its game begun two
-// hours ago and its first lessons learned. Leaves no singleton behind.
-void WriteVillageInProgress(const std::string& folder) {
+// hours ago and its first lessons learned. With caveOpen the cave's work is done and the
+// view opens on it: a villager carried into it ends the game. Leaves no singleton behind.
+void WriteVillageInProgress(const std::string& folder, bool caveOpen = false) {
     kit::SetProgramFolder(folder);
     GameState* game = GameState::Create();
     StartNewVillage(*game);
@@ -84,6 +85,11 @@ void WriteVillageInProgress(const std::string& folder) {
     game->currentSlot = 1;
     game->statistics.gameStartTime = game->ElapsedSeconds() - 7200;
     for (int text = 93; text <= 137; ++text) game->messagePending[text] = 0;
+    if (caveOpen) {
+        game->projects[ProjectId::Cave].done = 1;
+        game->cameraX = 800;
+        game->cameraY = 0;
+    }
     game->SaveAll();
     TribeSimulation::DestroyInstance();
     VillagerManager::DestroyInstance();
@@ -158,13 +164,14 @@ TEST(ProgramTest, OpensAVillageInProgressInTheVillageView) {
 }
 
 // Not a test: writes the village in progress into $KORUBI_VILLAGE_FOLDER, to look at it in
-// the real game (run with --gtest_also_run_disabled_tests).
+// the real game (run with --gtest_also_run_disabled_tests); with $KORUBI_CAVE_OPEN set, the
+// village whose opened cave a dropped villager enters.
 TEST(ProgramTest, DISABLED_WriteAVillageInProgress) {
     const char* target = std::getenv("KORUBI_VILLAGE_FOLDER");
     if (!target || !*target) GTEST_SKIP() << "KORUBI_VILLAGE_FOLDER names no folder";
     std::string path = target;
     if (path.back() != '/') path += '/';
-    WriteVillageInProgress(path);
+    WriteVillageInProgress(path, std::getenv("KORUBI_CAVE_OPEN") != nullptr);
 }
 
 TEST(SingleInstanceTest, SecondHolderIsRefusedAndRaisesTheFirst) {
