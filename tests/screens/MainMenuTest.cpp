@@ -193,16 +193,27 @@ TEST_F(MainMenuTest, DeletingTheCurrentPlayerThenCancellingTheNicknameShowsNoPla
 }
 
 // Start Over asks first: OK restarts the village for the same player and goes to the
-// intro pages (the new village has no start time); Cancel changes nothing.
+// intro pages (the new village has no start time); Cancel, and closing the window during
+// the question, change nothing.
 TEST_F(MainMenuTest, StartOverRestartsOnlyWhenConfirmed) {
-    for (bool confirm : {false, true}) {
-        SCOPED_TRACE(confirm ? "OK" : "Cancel");
+    enum Answer { Cancel, Quit, Ok };
+    int pings = 0;
+    for (Answer answer : {Cancel, Quit, Ok}) {
+        SCOPED_TRACE(answer == Ok ? "OK" : answer == Quit ? "a quit" : "Cancel");
+        const bool confirm = answer == Ok;
+        if (display->IsQuitRequested()) ReopenWindow();
         AddPlayer("Aki", 500);
         game->food = 77;
         ScriptedMenu& m = Menu();
-        back.Script({[&] { PressKey(confirm ? kEnterKey : kEscapeKey); }});
+        back.Script({[&] {
+            if (answer == Quit)
+                RequestQuit();
+            else
+                PressKey(confirm ? kEnterKey : kEscapeKey);
+        }});
         m.Click(MainMenuScreen::kStartOverId);
-        EXPECT_EQ(Plays("ping.ogg"), confirm ? 2 : 1);  // each question opened with a ping
+        pings += 1;  // each question opened with a ping
+        EXPECT_EQ(Plays("ping.ogg"), pings);
         if (confirm) {
             EXPECT_EQ(game->currentScreen, static_cast<int>(ScreenId::Intro));
             EXPECT_FALSE(m.IsActive());

@@ -91,7 +91,9 @@ TEST_F(MessageDialogTest, TheBoxIsSizedToItsTextAndButtons) {
         } else {
             EXPECT_EQ(box.Cancel().GetWidth(), 0);
         }
-        if (lw < row) EXPECT_EQ(W, ((row + 60 + kTile - 1) / kTile) * kTile);
+        if (lw < row) {
+            EXPECT_EQ(W, ((row + 60 + kTile - 1) / kTile) * kTile);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/GameState.h"
@@ -63,8 +64,10 @@ public:
 
 // One scripted user action.
 struct Act {
-    enum Kind { ClickRow, Type, Enter, Escape, EscapeThenEnter, ClickOk, ClickDelete, AnswerOk, AnswerCancel, Quit } kind;
-    int row = 0;
+    enum Kind { ClickRow, Type, Enter, Escape, EscapeThenEnter, ClickOk, ClickDelete, AnswerOk, AnswerCancel, Quit };
+    Act(Kind k, int r = 0, std::string t = {}) : kind(k), row(r), text(std::move(t)) {}
+    Kind kind;
+    int row;
     std::string text;
 };
 Act Row(int r) { return {Act::ClickRow, r, ""}; }
@@ -92,7 +95,9 @@ protected:
         }
         game->currentSlot = current;
         game->previousSlot = current;
-        if (current) ASSERT_TRUE(game->Load(current));
+        if (current) {
+            ASSERT_TRUE(game->Load(current));
+        }
         game->Save(0);
         SoundManager::Instance()->SetEffectsVolume(game->effectsVolume);
     }
@@ -134,6 +139,7 @@ protected:
                     case Act::AnswerOk: ClickCenterOf(answerOk); break;
                     case Act::AnswerCancel: ClickCenterOf(answerCancel); break;
                     case Act::Quit: RequestQuit(); break;
+                    case Act::EscapeThenEnter: break;  // the new-player dialog's case only
                 }
             });
         }
@@ -245,10 +251,14 @@ TEST_F(PlayerDialogsTest, ClicksAndNamesDecideTheCurrentPlayer) {
         EXPECT_EQ(game->previousSlot, c.previous);
         EXPECT_EQ(Used(), c.used);
         for (int r = 0; r < 5; ++r)
-            if (game->slotUsed[r]) EXPECT_EQ(game->playerNames[r], c.names[r]) << "row " << r;
+            if (game->slotUsed[r]) {
+                EXPECT_EQ(game->playerNames[r], c.names[r]) << "row " << r;
+            }
         EXPECT_EQ(Files(), c.files);
         EXPECT_EQ(game->statistics.gameStartTime, c.loadedStart);
-        if (c.loadedStart) EXPECT_FLOAT_EQ(SoundManager::Instance()->effectsVolume, 0.1f * (c.loadedStart / 1000));
+        if (c.loadedStart) {
+            EXPECT_FLOAT_EQ(SoundManager::Instance()->effectsVolume, 0.1f * (c.loadedStart / 1000));
+        }
     }
 }
 
@@ -288,7 +298,9 @@ TEST_F(PlayerDialogsTest, DeleteRemovesAPlayerForGood) {
             RunChange(dialog, c.acts);
             for (int r = 0; r < 5; ++r) {
                 EXPECT_EQ(dialog.DeleteShown(r), c.used[r] == '1') << "row " << r;
-                if (c.used[r] == '0') EXPECT_EQ(dialog.Text(r), NewPlayer()) << "row " << r;
+                if (c.used[r] == '0') {
+                    EXPECT_EQ(dialog.Text(r), NewPlayer()) << "row " << r;
+                }
             }
         }
         EXPECT_EQ(game->currentSlot, c.currentAfter);
@@ -296,7 +308,9 @@ TEST_F(PlayerDialogsTest, DeleteRemovesAPlayerForGood) {
         EXPECT_EQ(Files(), c.files);
         EXPECT_EQ(game->statistics.gameStartTime, c.loadedStart);
         EXPECT_EQ(game->noPlayer, c.currentAfter == 0 ? 1 : 0);
-        if (c.loadedStart) EXPECT_FLOAT_EQ(SoundManager::Instance()->effectsVolume, 0.1f * (c.loadedStart / 1000));
+        if (c.loadedStart) {
+            EXPECT_FLOAT_EQ(SoundManager::Instance()->effectsVolume, 0.1f * (c.loadedStart / 1000));
+        }
 
         // Everything read back from disk, as at the next start.
         game->currentSlot = -1;
@@ -366,7 +380,9 @@ TEST_F(PlayerDialogsTest, TheFirstPlayerIsMadeOnlyByOkWithAName) {
             EXPECT_EQ(Files(), "");
         }
         // OK without a name kept the dialog open until the Escape 15 frames later.
-        if (c.acts.size() == 2 && c.acts[0].kind == Act::ClickOk) EXPECT_GE(back.frames, 12 + 15);
+        if (c.acts.size() == 2 && c.acts[0].kind == Act::ClickOk) {
+            EXPECT_GE(back.frames, 12 + 15);
+        }
     }
 }
 
