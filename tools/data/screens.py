@@ -548,15 +548,22 @@ def splash2():
 
 
 def boat(w, h, wrecked=False):
-    c = Canvas(w, h, 2)
-    c.poly([(w * 0.05, h * 0.4), (w * 0.95, h * 0.4), (w * 0.8, h * 0.9), (w * 0.2, h * 0.9)], PAL["wood"], OUT, 1.5)
-    c.line([(w * 0.08, h * 0.55), (w * 0.92, h * 0.55)], PAL["wood_dark"], 2)
+    """A boat whose hull fills the lower part of a w x h box; the picture is h taller than
+    the box, so the mast and the sail above it are whole: composite it h higher."""
+    c = Canvas(w, 2 * h, 2)
+
+    def at(x, y):  # box coordinates to picture coordinates
+        return (w * x, h * (1 + y))
+
+    c.poly([at(0.05, 0.4), at(0.95, 0.4), at(0.8, 0.9), at(0.2, 0.9)], PAL["wood"], OUT, 1.5)
+    c.line([at(0.08, 0.55), at(0.92, 0.55)], PAL["wood_dark"], 2)
     if wrecked:
-        c.poly([(w * 0.5, h * 0.4), (w * 0.62, h * 0.9), (w * 0.46, h * 0.9)], (40, 30, 30))
-        c.line([(w * 0.45, h * 0.4), (w * 0.6, -h * 0.1)], PAL["wood_dark"], 4, OUT, 1)
-        c.poly([(w * 0.6, -h * 0.05), (w * 0.9, h * 0.2), (w * 0.62, h * 0.3)], (236, 226, 200), OUT, 1)
+        c.poly([at(0.5, 0.4), at(0.62, 0.9), at(0.46, 0.9)], (40, 30, 30))
+        # The broken mast leans; its torn sail hangs from the top.
+        c.line([at(0.45, 0.4), at(0.6, -0.1)], PAL["wood_dark"], 4, OUT, 1)
+        c.poly([at(0.6, -0.08), at(0.9, 0.12), at(0.57, 0.2)], (236, 226, 200), OUT, 1)
     else:
-        c.line([(w * 0.5, h * 0.4), (w * 0.5, -h * 0.5)], PAL["wood_dark"], 3, OUT, 1)
+        c.line([at(0.5, 0.4), at(0.5, -0.5)], PAL["wood_dark"], 3, OUT, 1)
     return c.result()
 
 
@@ -569,7 +576,7 @@ def splash3():
     for y in range(340, 450, 14):
         d.line([(560, y), (680, y)], fill=(200, 200, 200))
     img = img.convert("RGBA")
-    img.alpha_composite(boat(300, 140, True), (230, 380))
+    img.alpha_composite(boat(300, 140, True), (230, 380 - 140))
     return img.convert("RGB")
 
 
@@ -591,7 +598,7 @@ def story_page(kind):
             c.poly([(x, 230), (x + 14, 190), (x + 28, 230)], (255, 160, 40))
         c.rect((0, 230, 800, 300), (40, 70, 110))
         top.alpha_composite(c.result())
-        top.alpha_composite(boat(120, 50), (620, 236))
+        top.alpha_composite(boat(120, 50), (620, 236 - 50))
     elif kind == "intro2":
         top.paste(dither16(vgradient((800, 300), [(0, (120, 190, 236)), (1, (220, 236, 246))])))
         c = Canvas(800, 300, 2)
@@ -604,7 +611,7 @@ def story_page(kind):
                 a = math.radians(ang)
                 c.line([(x + 8, 120), (x + 8 + 44 * math.cos(a), 120 + 26 * math.sin(a) + 18)], PAL["leaf"], 7, OUT, 1)
         top.alpha_composite(c.result())
-        top.alpha_composite(boat(200, 90, True), (300, 190))
+        top.alpha_composite(boat(200, 90, True), (300, 190 - 90))
     else:
         top.paste(texture((800, 300), (70, 50, 40), rng("cave"), amp=20, cell=12))
         c = Canvas(800, 300, 2)
