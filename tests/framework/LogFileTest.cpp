@@ -77,9 +77,6 @@ TEST_F(LogFileTest, ALineWrittenRightBeforeAKillIsInTheFile) {
     EXPECT_EQ(text.substr(text.size() - 16), ": last words 42\n");
 }
 
-// A catch-up holds its lines: none reach the file before the outermost hold ends (unless
-// 64 KiB gather), then the file has the same bytes as lines written one by one; a log
-// destroyed while holding still writes what it held.
 // The file is filled through a mapping a stretch at a time: lines across the stretches'
 // seams arrive whole and in order, a log reopened in the same run appends after them, and
 // the closed file holds exactly the lines.
