@@ -681,6 +681,18 @@ TEST_F(MainGameScreenTest, AHostileSavesCameraAndCountsAreTakenSafely) {
     view->ShowStatusText(49);
     const long long minutes = (static_cast<long long>(INT32_MIN) - static_cast<int32_t>(Now())) / 60;
     EXPECT_EQ(Hint(), "Minutes until new crops: " + std::to_string(minutes));
+
+    // Counters at their top stay there.
+    gs.playSeconds = INT32_MAX - 1;
+    Frames(90);
+    EXPECT_EQ(gs.playSeconds, INT32_MAX);
+    Place(400, 300);
+    EndDialogsAfter(1);
+    gs.statistics.eventsSeen = INT32_MAX;
+    gs.nextEventTime = static_cast<int32_t>(Now());
+    Tick();
+    EXPECT_GT(view->modalFrames, 0);
+    EXPECT_EQ(gs.statistics.eventsSeen, INT32_MAX);
 }
 
 }  // namespace
