@@ -119,6 +119,8 @@ bool StatisticsDialog::OnMessage(int id, int param) {
     // While an upload is on its way the dialog stays, and one upload runs at a time.
     if (uploadPending || client) return true;
     if (param == kOkId) {
+        // OK in the same frame as Refresh wins: nothing goes out while the dialog fades.
+        refreshRequested = false;
         result = 0;
         Close();
     } else if (param == kRefreshId) {

@@ -29,7 +29,8 @@ public:
 
     // Escape and Enter act as OK.
     bool OnKey(int type, int code, int ch) override;
-    // OK closes (result 0), Refresh asks for an upload; both are ignored while one runs.
+    // OK closes (result 0) and drops a Refresh of the same frame; Refresh asks for an
+    // upload; both are ignored while one runs.
     bool OnMessage(int id, int param) override;
     // The notice banner over the dialog; a requested upload first shows its notice here,
     // so that it is on screen before the request goes out.

@@ -200,6 +200,15 @@ class ScoreServer(ThreadingHTTPServer):
         self.game_id = game_id
         self.quiet = quiet
 
+    def handle_error(self, request, client_address):
+        # A game that gave up waiting (its time-out, or the player quitting) has hung up
+        # before the answer: an ordinary event, not a traceback.
+        if isinstance(sys.exc_info()[1], ConnectionError):
+            if not self.quiet:
+                sys.stderr.write("%s hung up before the answer\n" % client_address[0])
+            return
+        super().handle_error(request, client_address)
+
 
 def read_key(path):
     """The digest's table: the first line of the key file, else the game's default."""

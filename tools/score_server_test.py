@@ -3,7 +3,10 @@
 and the ranks it answers with."""
 
 import http.client
+import io
 import os
+import socket
+import struct
 import sys
 import tempfile
 import threading
@@ -139,6 +142,35 @@ class ScoreServerTest(unittest.TestCase):
                 values = village(b"x")
                 values["name"] = name
                 self.assert_refused(self.upload(values))
+
+    def test_a_game_that_hangs_up_before_the_answer_leaves_no_traceback(self):
+        hung_up, done = threading.Event(), threading.Event()
+        record = self.book.record
+
+        def record_after_the_hang_up(values):
+            hung_up.wait(10)
+            return record(values)
+
+        def shutdown_request(request, finish=self.server.shutdown_request):
+            finish(request)
+            done.set()
+
+        self.book.record = record_after_the_hang_up
+        self.server.shutdown_request = shutdown_request
+        stderr, sys.stderr = sys.stderr, io.StringIO()
+        try:
+            client = socket.create_connection(("127.0.0.1", self.server.server_address[1]), timeout=10)
+            client.sendall(("GET /scoresKR.php?" + query_of(village()) + " HTTP/1.0\r\n\r\n").encode())
+            # Closed with a reset, as a transfer that gave up is.
+            client.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+            client.close()
+            hung_up.set()
+            self.assertTrue(done.wait(10))
+            logged = sys.stderr.getvalue()
+        finally:
+            sys.stderr = stderr
+        self.assertNotIn("Traceback", logged)
+        self.assertEqual(self.upload(village(b"Bo"))[0], b"; success")
 
     def test_other_paths_are_not_found(self):
         lines = self.get("/scores.php?" + query_of(village()))

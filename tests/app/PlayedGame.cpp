@@ -52,8 +52,7 @@ bool ScriptedWindow::PollEvent(kit::VideoEvent& event) {
 }
 
 PlayedGame::PlayedGame(TempProgramFolder& folder, kit::FakeClock& fakeClock) : clock(fakeClock), folder_(folder) {
-    const char* source = std::getenv("KORUBI_SOURCE_DIR");
-    const std::string root = source ? source : ".";
+    const std::string root = SourceDir();
     std::error_code ec;
     if (!folder.Exists("images")) std::filesystem::create_directory_symlink(root + "/images", folder.File("images"), ec);
     if (!folder.Exists("sounds")) std::filesystem::create_directory_symlink(root + "/sounds", folder.File("sounds"), ec);

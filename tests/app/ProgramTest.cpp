@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -74,8 +75,9 @@ std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot(const s
 
 // A village in progress, made and saved by the game's own code into the program folder
 // given: the first player's village as the new-player dialog starts it, its game begun two
-// hours ago and its first lessons learned. Leaves no singleton behind.
-void WriteVillageInProgress(const std::string& folder) {
+// hours ago and its first lessons learned; shape, when given, changes it before it is
+// saved. Leaves no singleton behind.
+void WriteVillageInProgress(const std::string& folder, const std::function<void(GameState&)>& shape = {}) {
     kit::SetProgramFolder(folder);
     GameState* game = GameState::Create();
     StartNewVillage(*game);
@@ -84,6 +86,7 @@ void WriteVillageInProgress(const std::string& folder) {
     game->currentSlot = 1;
     game->statistics.gameStartTime = game->ElapsedSeconds() - 7200;
     for (int text = 93; text <= 137; ++text) game->messagePending[text] = 0;
+    if (shape) shape(*game);
     game->SaveAll();
     TribeSimulation::DestroyInstance();
     VillagerManager::DestroyInstance();
@@ -165,6 +168,54 @@ TEST(ProgramTest, DISABLED_WriteAVillageInProgress) {
     std::string path = target;
     if (path.back() != '/') path += '/';
     WriteVillageInProgress(path);
+}
+
+// The folder named by $KORUBI_VILLAGE_FOLDER, ending in a slash; empty when none is named.
+std::string VillageFolder() {
+    const char* target = std::getenv("KORUBI_VILLAGE_FOLDER");
+    std::string path = target ? target : "";
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path;
+}
+
+// Not a test: as above, with the village's first island event due, so that entering the
+// village view opens it.
+TEST(ProgramTest, DISABLED_WriteAVillageWithItsFirstEventDue) {
+    const std::string path = VillageFolder();
+    if (path.empty()) GTEST_SKIP() << "KORUBI_VILLAGE_FOLDER names no folder";
+    WriteVillageInProgress(path, [](GameState& game) {
+        game.statistics.eventsSeen = 0;
+        game.nextEventTime = game.ElapsedSeconds() - 60;
+    });
+}
+
+// Not a test: as above, with a few villagers buried in the burial ground (graves 0, 1, 2,
+// 11 and 23) and the next island event far away.
+TEST(ProgramTest, DISABLED_WriteAVillageWithUsedGraves) {
+    const std::string path = VillageFolder();
+    if (path.empty()) GTEST_SKIP() << "KORUBI_VILLAGE_FOLDER names no folder";
+    WriteVillageInProgress(path, [](GameState& game) {
+        struct Buried {
+            int grave;
+            const char* name;
+            int32_t skill, type;
+            uint32_t age;
+        };
+        const Buried buried[] = {
+            {0, "Ahanu", 95, 1, 1310}, {1, "Makoa", 45, 4, 980}, {2, "Leilani", 70, 5, 1500},
+            {11, "Kai", 10, 3, 420},   {23, "Nalani", 92, 2, 1720},
+        };
+        for (const Buried& b : buried) {
+            GraveRecord& grave = game.graves[b.grave];
+            std::snprintf(grave.name, sizeof grave.name, "%s", b.name);
+            grave.bestSkill = b.skill;
+            grave.bestSkillType = b.type;
+            grave.ageAtDeath = b.age;
+        }
+        game.statistics.villagersBuried = static_cast<int32_t>(std::size(buried));
+        game.statistics.eventsSeen = 1;
+        game.nextEventTime = game.ElapsedSeconds() + 36000;
+    });
 }
 
 TEST(SingleInstanceTest, SecondHolderIsRefusedAndRaisesTheFirst) {

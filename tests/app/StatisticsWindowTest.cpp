@@ -1,8 +1,7 @@
 // StatisticsWindowTest.cpp: the statistics dialog in the real SDL window with the game's
 // own pictures, against our score service on loopback, for a look under Xvfb. It waits for
 // real input (Refresh, then OK), so it is not part of the unattended runs:
-//   DISPLAY=:96 build/tests/tests_app --gtest_also_run_disabled_tests \
-//       --gtest_filter='StatisticsWindow.*'
+//   DISPLAY=:96 build/tests/tests_app --gtest_also_run_disabled_tests --gtest_filter='StatisticsWindow.*'
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -36,12 +36,7 @@ protected:
 };
 
 TEST_F(SoundManagerTest, LoadsEveryFileTheDataGeneratorWritesAndNoOther) {
-    const char* source = std::getenv("KORUBI_SOURCE_DIR");
-    std::string root = source ? source : "";
-    if (root.empty()) {  // the source tree this test was compiled from
-        root = __FILE__;
-        root = root.substr(0, root.rfind("/tests/core/"));
-    }
+    const std::string root = SourceDir();
     std::ifstream in(root + "/tools/data/manifest.py");
     if (!in) GTEST_SKIP() << "the data generator's manifest is not at hand";
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -12,14 +12,14 @@
 #include <vector>
 
 #include "tests/fuzz/targets/FuzzTargets.h"
+#include "tests/support/TestSupport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path CorpusFolder(const std::string& target) {
-    const char* source = std::getenv("KORUBI_SOURCE_DIR");
-    return fs::path(source ? source : ".") / "tests" / "fuzz" / "corpus" / target;
+    return fs::path(SourceDir()) / "tests" / "fuzz" / "corpus" / target;
 }
 
 std::vector<fs::path> CorpusFiles(const std::string& target) {

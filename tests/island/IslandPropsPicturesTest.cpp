@@ -50,11 +50,10 @@ void FullestVillage(GameState& g) {
 
 TEST(IslandPropsPictures, DISABLED_TheGroupsOfANewTheFullestAndAFinishedVillage) {
     const char* out = std::getenv("KORUBI_PROP_PICTURES");
-    const char* source = std::getenv("KORUBI_SOURCE_DIR");
-    if (!out || !*out || !source) GTEST_SKIP() << "KORUBI_PROP_PICTURES names no folder";
+    if (!out || !*out) GTEST_SKIP() << "KORUBI_PROP_PICTURES names no folder";
     std::filesystem::create_directories(out);
     TempProgramFolder folder;
-    std::filesystem::create_directory_symlink(std::string(source) + "/images", folder.File("images"));
+    std::filesystem::create_directory_symlink(SourceDir() + "/images", folder.File("images"));
 
     const struct {
         const char* name;

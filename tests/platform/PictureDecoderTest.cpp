@@ -24,8 +24,8 @@ Decoded DecodeBoth(const std::vector<uint8_t>& bytes) {
     return d;
 }
 
-PngSpec Spec(int w, int h, int colorType, int bitDepth, std::vector<uint8_t> rows) {
-    PngSpec s;
+PngRecipe Recipe(int w, int h, int colorType, int bitDepth, std::vector<uint8_t> rows) {
+    PngRecipe s;
     s.width = w;
     s.height = h;
     s.colorType = colorType;
@@ -37,45 +37,45 @@ PngSpec Spec(int w, int h, int colorType, int bitDepth, std::vector<uint8_t> row
 TEST(PictureDecoder, PngColourTypesAndDepthsExpandToRgba) {
     struct Case {
         const char* what;
-        PngSpec spec;
+        PngRecipe recipe;
         int x;  // the pixel looked at, in row 0
         uint8_t r, g, b, a;
     };
-    PngSpec palette = Spec(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1});
+    PngRecipe palette = Recipe(2, 1, PNG_COLOR_TYPE_PALETTE, 8, {0, 1});
     palette.palette = {10, 20, 30, 200, 100, 50};
     palette.trns = {255, 64};
-    PngSpec palette4 = Spec(2, 1, PNG_COLOR_TYPE_PALETTE, 4, {0x01});
+    PngRecipe palette4 = Recipe(2, 1, PNG_COLOR_TYPE_PALETTE, 4, {0x01});
     palette4.palette = {255, 0, 0, 0, 0, 255};
-    PngSpec greyKey = Spec(2, 1, PNG_COLOR_TYPE_GRAY, 8, {7, 8});
+    PngRecipe greyKey = Recipe(2, 1, PNG_COLOR_TYPE_GRAY, 8, {7, 8});
     greyKey.trns = {7};
     const Case cases[] = {
         {"palette 8-bit with tRNS, index 0", palette, 0, 10, 20, 30, 255},
         {"palette 8-bit with tRNS, index 1", palette, 1, 200, 100, 50, 64},
         {"palette 4-bit", palette4, 1, 0, 0, 255, 255},
-        {"grey 1-bit", Spec(8, 1, PNG_COLOR_TYPE_GRAY, 1, {0x80}), 0, 255, 255, 255, 255},
-        {"grey 1-bit, black", Spec(8, 1, PNG_COLOR_TYPE_GRAY, 1, {0x80}), 1, 0, 0, 0, 255},
-        {"grey 2-bit", Spec(4, 1, PNG_COLOR_TYPE_GRAY, 2, {0x40}), 0, 85, 85, 85, 255},
-        {"grey 8-bit", Spec(1, 1, PNG_COLOR_TYPE_GRAY, 8, {128}), 0, 128, 128, 128, 255},
+        {"grey 1-bit", Recipe(8, 1, PNG_COLOR_TYPE_GRAY, 1, {0x80}), 0, 255, 255, 255, 255},
+        {"grey 1-bit, black", Recipe(8, 1, PNG_COLOR_TYPE_GRAY, 1, {0x80}), 1, 0, 0, 0, 255},
+        {"grey 2-bit", Recipe(4, 1, PNG_COLOR_TYPE_GRAY, 2, {0x40}), 0, 85, 85, 85, 255},
+        {"grey 8-bit", Recipe(1, 1, PNG_COLOR_TYPE_GRAY, 8, {128}), 0, 128, 128, 128, 255},
         {"grey 8-bit with a key", greyKey, 0, 7, 7, 7, 0},
-        {"grey 16-bit", Spec(1, 1, PNG_COLOR_TYPE_GRAY, 16, {0xab, 0xcd}), 0, 0xab, 0xab, 0xab, 255},
-        {"grey+alpha 8-bit", Spec(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 100}), 0, 200, 200, 200, 100},
-        {"grey+alpha 16-bit", Spec(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0x12, 0, 0x80, 0}), 0, 0x12, 0x12,
+        {"grey 16-bit", Recipe(1, 1, PNG_COLOR_TYPE_GRAY, 16, {0xab, 0xcd}), 0, 0xab, 0xab, 0xab, 255},
+        {"grey+alpha 8-bit", Recipe(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 8, {200, 100}), 0, 200, 200, 200, 100},
+        {"grey+alpha 16-bit", Recipe(1, 1, PNG_COLOR_TYPE_GRAY_ALPHA, 16, {0x12, 0, 0x80, 0}), 0, 0x12, 0x12,
          0x12, 0x80},
-        {"RGB 8-bit", Spec(1, 1, PNG_COLOR_TYPE_RGB, 8, {255, 128, 8}), 0, 255, 128, 8, 255},
-        {"RGB 16-bit", Spec(1, 1, PNG_COLOR_TYPE_RGB, 16, {0xf0, 1, 0x40, 2, 0x08, 3}), 0, 0xf0, 0x40, 0x08,
+        {"RGB 8-bit", Recipe(1, 1, PNG_COLOR_TYPE_RGB, 8, {255, 128, 8}), 0, 255, 128, 8, 255},
+        {"RGB 16-bit", Recipe(1, 1, PNG_COLOR_TYPE_RGB, 16, {0xf0, 1, 0x40, 2, 0x08, 3}), 0, 0xf0, 0x40, 0x08,
          255},
-        {"RGBA 8-bit", Spec(1, 1, PNG_COLOR_TYPE_RGBA, 8, {1, 2, 3, 4}), 0, 1, 2, 3, 4},
-        {"RGBA 16-bit", Spec(1, 1, PNG_COLOR_TYPE_RGBA, 16, {0xff, 0, 0, 0, 0xf8, 0, 0x7f, 0}), 0, 0xff, 0,
+        {"RGBA 8-bit", Recipe(1, 1, PNG_COLOR_TYPE_RGBA, 8, {1, 2, 3, 4}), 0, 1, 2, 3, 4},
+        {"RGBA 16-bit", Recipe(1, 1, PNG_COLOR_TYPE_RGBA, 16, {0xff, 0, 0, 0, 0xf8, 0, 0x7f, 0}), 0, 0xff, 0,
          0xf8, 0x7f},
     };
     for (const Case& c : cases) {
-        const std::vector<uint8_t> bytes = MakePng(c.spec);
+        const std::vector<uint8_t> bytes = MakePng(c.recipe);
         ASSERT_FALSE(bytes.empty()) << c.what;
         Decoded d = DecodeBoth(bytes);
         ASSERT_EQ(d.alphaResult, kit::kKitOk) << c.what;
         ASSERT_EQ(d.plainResult, kit::kKitOk) << c.what;
-        EXPECT_EQ(d.alpha.width, c.spec.width) << c.what;
-        EXPECT_EQ(d.alpha.height, c.spec.height) << c.what;
+        EXPECT_EQ(d.alpha.width, c.recipe.width) << c.what;
+        EXPECT_EQ(d.alpha.height, c.recipe.height) << c.what;
         EXPECT_EQ(d.alpha.At(c.x, 0), kit::AlphaPixel(kit::Rgb565(c.r, c.g, c.b), c.a)) << c.what;
         // The plain surface keeps the colour and loses the alpha.
         EXPECT_EQ(d.plain.At(c.x, 0), kit::Rgb565(c.r, c.g, c.b)) << c.what;
@@ -162,7 +162,7 @@ TEST(PictureDecoder, BrokenInputsGiveAnEmptySurfaceAndNoCrash) {
     for (int i = 0; i < 32 * 32; ++i) rgb.insert(rgb.end(), {static_cast<uint8_t>(i), 50, 90});
     const std::vector<uint8_t> jpeg = MakeJpeg(32, 32, rgb);
     const std::vector<uint8_t> bmp = MakeBmp24(4, 4, SolidRgb(4, 4, 9, 9, 9));
-    PngSpec interlaced = Spec(2, 2, PNG_COLOR_TYPE_RGB, 8, std::vector<uint8_t>(12, 77));
+    PngRecipe interlaced = Recipe(2, 2, PNG_COLOR_TYPE_RGB, 8, std::vector<uint8_t>(12, 77));
     interlaced.interlaced = true;
     std::vector<uint8_t> hugePng = png;  // the header's width set to 100000, with a matching CRC
     hugePng[16] = 0;

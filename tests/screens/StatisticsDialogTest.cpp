@@ -203,12 +203,32 @@ TEST_F(StatisticsDialogTest, EscapeAndEnterCloseLikeOkOtherKeysDoNothing) {
         StatisticsProbe dialog(0);
         dialog.onUpdate = [&](int frame) {
             if (frame == 12) PressKey(kSpaceKey, ' ');
-            if (frame == 20) EXPECT_FALSE(dialog.IsDone());
+            if (frame == 20) {
+                EXPECT_FALSE(dialog.IsDone());
+            }
             if (frame == 20) PressKey(key);
         };
         EXPECT_EQ(dialog.DoModal(&back, false), 0);
         EXPECT_GT(dialog.updates, 20);
     }
+}
+
+// OK in the same frame as Refresh closes the dialog and drops the upload: nothing is sent
+// while it fades out.
+TEST_F(StatisticsDialogTest, OkRightAfterRefreshClosesWithoutSending) {
+    SilentServer silent;
+    PointAt("127.0.0.1:" + std::to_string(silent.port));
+    StatisticsProbe dialog(0);
+    const Rect refresh = dialog.ButtonRect(StatisticsDialog::kRefreshId);
+    dialog.onUpdate = [&](int frame) {
+        if (frame != 12) return;
+        ClickCenterOf(refresh);
+        PressKey(kEnterKey);
+    };
+    EXPECT_EQ(dialog.DoModal(&back, false), 0);
+    EXPECT_EQ(dialog.uploadFrame, -1);
+    EXPECT_FALSE(silent.HasPendingConnection());
+    EXPECT_NE(BannerText(), kSendingText);
 }
 
 // Refresh against the service: the frame before the request goes out shows notice 389;
@@ -227,7 +247,9 @@ TEST_F(StatisticsDialogTest, RefreshShowsTheSendingNoticeFirstThenTheRanks) {
                 ClickCenterOf(refresh);
                 ClickCenterOf(refresh);  // two clicks in one frame: one upload
             }
-            if (frame == 13) EXPECT_EQ(BannerText(), -1);  // the click's frame: nothing yet
+            if (frame == 13) {
+                EXPECT_EQ(BannerText(), -1);  // the click's frame: nothing yet
+            }
             if (dialog.UploadDue() && !checkedSendingFrame) {
                 // About to send: the frame on screen carries notice 389, centred.
                 checkedSendingFrame = true;

@@ -11,7 +11,7 @@ namespace kit {
 struct Surface16;
 }
 
-struct PngSpec {
+struct PngRecipe {
     int width = 0;
     int height = 0;
     int colorType = 6;  // PNG_COLOR_TYPE_*: 0 grey, 2 RGB, 3 palette, 4 grey+alpha, 6 RGBA
@@ -22,7 +22,7 @@ struct PngSpec {
     std::vector<uint8_t> trns;     // tRNS chunk: alphas per palette index, or a grey/RGB key
 };
 
-std::vector<uint8_t> MakePng(const PngSpec& spec);
+std::vector<uint8_t> MakePng(const PngRecipe& recipe);
 // An 8-bit RGBA PNG from RGBA bytes (width x height x 4).
 std::vector<uint8_t> MakeRgbaPng(int width, int height, const std::vector<uint8_t>& rgba);
 // A baseline JPEG (4:4:4, quality 100) from RGB bytes.

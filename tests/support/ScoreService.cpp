@@ -16,6 +16,8 @@
 #include <fstream>
 #include <vector>
 
+#include "tests/support/TestSupport.h"
+
 namespace {
 
 const char* const kProxyVariables[8] = {"http_proxy", "HTTP_PROXY", "https_proxy", "HTTPS_PROXY",
@@ -41,8 +43,7 @@ int BoundLoopbackSocket(int& port) {
 }  // namespace
 
 ScoreService::ScoreService(const std::string& folder, const std::string& keyFile) {
-    const char* source = std::getenv("KORUBI_SOURCE_DIR");
-    const std::string script = std::string(source ? source : ".") + "/tools/score_server.py";
+    const std::string script = SourceDir() + "/tools/score_server.py";
     const std::string db = folder + "scores.sqlite3";
     int out[2];
     if (::pipe2(out, O_CLOEXEC) != 0) return;

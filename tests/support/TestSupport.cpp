@@ -57,3 +57,8 @@ FakeClockScope::FakeClockScope() { kit::SetClock(&clock); }
 FakeClockScope::~FakeClockScope() { kit::SetClock(nullptr); }
 
 GameTestBase::GameTestBase() { kit::RandomGenerator::Seed(12345); }
+
+std::string SourceDir() {
+    const char* source = std::getenv("KORUBI_SOURCE_DIR");
+    return source && *source ? source : KORUBI_BUILT_FROM;
+}

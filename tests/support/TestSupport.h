@@ -27,6 +27,10 @@ private:
     std::string path_;
 };
 
+// The source tree (images/, sounds/, tools/): KORUBI_SOURCE_DIR when set, else the tree the
+// tests were built from, so a test program also runs by hand outside ctest.
+std::string SourceDir();
+
 // Installs a fake clock for its lifetime.
 class FakeClockScope {
 public:

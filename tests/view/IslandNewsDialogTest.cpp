@@ -123,7 +123,9 @@ TEST_F(IslandNewsDialogTest, EveryKindHasItsEffectAndText) {
         const std::string text = probe.newsText;
         EXPECT_EQ(TitleOf(probe.newsText), TitleOf(Text(c.title).c_str()));
         EXPECT_EQ(text.find_first_of("*^&+=|~@#"), std::string::npos) << text;
-        if (c.resultLine) EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.resultLine);
+        if (c.resultLine) {
+            EXPECT_EQ(text.substr(text.rfind('\n') + 1), c.resultLine);
+        }
         c.check();
     }
 }
@@ -243,7 +245,9 @@ TEST_F(IslandNewsDialogTest, TheHeatWaveSendsEveryLivingVillagerOffAtOnce) {
         EXPECT_TRUE(std::string(v.statusText) == "Going swimming" || v.statusText == relaxing) << v.statusText;
         EXPECT_EQ(v.steps[0].op, StepOp::WalkTo);
         for (const VillagerStep& step : v.steps)
-            if (step.op == StepOp::Stand) EXPECT_NE(step.endTime, corpseBefore.steps[0].endTime);
+            if (step.op == StepOp::Stand) {
+                EXPECT_NE(step.endTime, corpseBefore.steps[0].endTime);
+            }
     }
     const Villager& after = vm.At(corpse);
     EXPECT_EQ(after.steps[0].op, StepOp::Stand);

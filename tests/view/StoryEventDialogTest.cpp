@@ -222,7 +222,9 @@ TEST_F(StoryEventDialogTest, EveryAnswerHasItsOutcome) {
         EXPECT_EQ(TitleOf(probe.outcomeText), TitleOf(Text(c.text).c_str()));
         const std::string outcome = probe.outcomeText;
         EXPECT_EQ(outcome.find_first_of("*^&+=|~@#"), std::string::npos) << outcome;
-        if (Text(c.text).find('*') != std::string::npos) EXPECT_NE(outcome.find("Kalo"), std::string::npos);
+        if (Text(c.text).find('*') != std::string::npos) {
+            EXPECT_NE(outcome.find("Kalo"), std::string::npos);
+        }
         c.check(about);
         if (c.check.target<decltype(nothing)>()) {
             EXPECT_EQ(gs.food, foodBefore);
@@ -274,7 +276,9 @@ TEST_F(StoryEventDialogTest, ForbiddenKindsNeverComeAndTheVillagerFits) {
             const bool childKind = probe.kind == K::TroubledChild || probe.kind == K::SuspiciousMonkey;
             ASSERT_GE(probe.villager, 0);
             EXPECT_TRUE(vm.At(probe.villager).IsAlive());
-            if (childKind) EXPECT_EQ(probe.villager, child);
+            if (childKind) {
+                EXPECT_EQ(probe.villager, child);
+            }
             EXPECT_TRUE(vm.At(probe.villager).selected);
             EXPECT_EQ(gs.selectedVillager, probe.villager);
         }
