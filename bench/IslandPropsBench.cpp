@@ -53,20 +53,6 @@ private:
     std::string folder_;
 };
 
-// Every project done, every store full, every grave used.
-void FinishVillage(GameState& g) {
-    g.Village() = PlayerVillage{};
-    for (ProjectProgress& p : g.projects) {
-        p.done = 1;
-        p.progress = 1000;
-    }
-    g.food = 3000;
-    g.berries = 1500;
-    g.crops = 900;
-    for (TechnologyLevel& t : g.technologyLevels) t.level = 3;
-    for (GraveRecord& grave : g.graves) grave.ageAtDeath = 777;
-}
-
 // The prop pixels the island window shows at a camera position (the area of each drawn
 // frame inside the window; overlaps count twice, as they are drawn twice).
 long VisiblePropPixels(const IslandProps& props, int cameraX, int cameraY) {
@@ -102,7 +88,7 @@ struct PropsScene {
 };
 
 void BM_IslandPropsDrawFinishedVillage(benchmark::State& state) {
-    PropsScene scene(FinishVillage);
+    PropsScene scene(MakeFinishedVillage);
     IslandProps& props = scene.props;
 
     // The camera's whole range, in steps of 5 pixels.
@@ -134,7 +120,7 @@ void BM_IslandPropsDrawFinishedVillage(benchmark::State& state) {
 BENCHMARK(BM_IslandPropsDrawFinishedVillage)->Unit(benchmark::kMicrosecond);
 
 void BM_IslandPropsDrawOnOverview(benchmark::State& state) {
-    PropsScene scene(FinishVillage);
+    PropsScene scene(MakeFinishedVillage);
     for (auto _ : state) {
         scene.display->SetClipRect(190, 62, 608, 482);
         scene.props.DrawOnOverview();

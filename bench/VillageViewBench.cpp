@@ -182,6 +182,7 @@ void BM_MainGameScreenFrame(benchmark::State& state) {
         scene.view->Draw();
         benchmark::DoNotOptimize(scene.display->GetImpl()->backBuffer->pixels.data());
     }
+    state.counters["population"] = scene.game->Population();
 }
 BENCHMARK(BM_MainGameScreenFrame)->Unit(benchmark::kMicrosecond);
 
@@ -195,6 +196,7 @@ void BM_MainGameScreenFrameWithTick(benchmark::State& state) {
         scene.view->Draw();
         benchmark::DoNotOptimize(scene.display->GetImpl()->backBuffer->pixels.data());
     }
+    state.counters["population"] = scene.game->Population();
 }
 BENCHMARK(BM_MainGameScreenFrameWithTick)->Unit(benchmark::kMicrosecond);
 

@@ -2,6 +2,7 @@
 // pollination of the Plant of Life, and its drawing.
 #include "island/ButterflyFlock.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/GameState.h"
@@ -238,7 +239,7 @@ void ButterflyFlock::Pollinate(int index) {
     const int ty = 142 + Random(70);
     const int tx = 573 + Random(60);
     FlyTowards(index, tx, ty);
-    ++plant.progress;
+    if (plant.progress != INT32_MAX) ++plant.progress;  // a count from a hostile save stays
     const EffectKind sparkle = Random(100) < 50 ? EffectKind::SparkleA : EffectKind::SparkleB;
     effects->AddFull(sparkle, b.x, b.y, 1, false, static_cast<int32_t>(EffectMotion::Still),
                      EffectLayer::UnderVillagers);

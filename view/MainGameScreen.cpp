@@ -2,6 +2,7 @@
 // and labels, the ambient emitters), activation, and the frame's drawing with the panel.
 #include "view/MainGameScreen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <iterator>
@@ -138,6 +139,10 @@ void MainGameScreen::OnActivate(bool active) {
         ambientSounds->StopAll();
         return;
     }
+    // A camera read from a damaged or hostile save comes back over the island; every
+    // camera the game sets itself lies within these bounds already.
+    gameState->cameraX = std::clamp(gameState->cameraX, kCameraMinX, kCameraMaxX);
+    gameState->cameraY = std::clamp(gameState->cameraY, kCameraMinY, kCameraMaxY);
     const uint32_t now = Now();
     nextTickTime = 0;
     villagerPressed = false;

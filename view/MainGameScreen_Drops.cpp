@@ -16,6 +16,7 @@ namespace {
 
 // Water with the sprite top (Villager.y) at or above this line is the lagoon, below it the sea.
 constexpr int32_t kLagoonBottomY = 900;
+constexpr int32_t kRise = static_cast<int32_t>(EffectMotion::Rise);
 
 }  // namespace
 
@@ -325,7 +326,7 @@ void MainGameScreen::BearGoldenChild(int slot) {
         for (EffectKind kind : {EffectKind::SparkleA, EffectKind::SparkleB}) {
             const int y = 362 + Random(51);
             const int x = 224 + Random(86);
-            effectManager->AddFull(kind, x, y, 1, false, 0, EffectLayer::OverVillagers);
+            effectManager->AddFull(kind, x, y, 1, false, kRise, EffectLayer::OverVillagers);
         }
     }
 }

@@ -25,6 +25,8 @@ namespace {
 constexpr int kCarryMargin = 20;
 constexpr int kCarryBottomMargin = 60;
 constexpr int kDragThreshold = 5;
+constexpr int32_t kRise = static_cast<int32_t>(EffectMotion::Rise);
+constexpr int32_t kStill = static_cast<int32_t>(EffectMotion::Still);
 
 int Clamp(int v, int lo, int hi) { return v < lo ? lo : v > hi ? hi : v; }
 
@@ -130,7 +132,7 @@ void MainGameScreen::ShowPlaceInformation(int wx, int wy) {
             break;
         case MapSpot::Water:
             soundManager->PlayEffect(SoundEffectId::Splash1);
-            effectManager->AddFull(EffectKind::Waves, wx - 30, wy - 25, 1, false, 3,
+            effectManager->AddFull(EffectKind::Waves, wx - 30, wy - 25, 1, false, kStill,
                                    EffectLayer::UnderVillagers);
             break;
         case MapSpot::Fields:
@@ -157,7 +159,7 @@ void MainGameScreen::AddDust(Point p) {
     const int y = p.y + 40 + Random(15);
     const int x = p.x - 10 + Random(35);
     const int layer = Random(2);
-    effectManager->AddFull(EffectKind::Dust, x, y, 1, false, 0, static_cast<EffectLayer>(layer));
+    effectManager->AddFull(EffectKind::Dust, x, y, 1, false, kRise, static_cast<EffectLayer>(layer));
 }
 
 void MainGameScreen::LiftVillager(int slot) {
@@ -211,8 +213,8 @@ void MainGameScreen::Move(int x, int y) {
     if (tipsRect.Contains(x, y)) {
         const int glitter = Random(100);
         if (glitter <= 10) {
-            effectManager->AddFull(EffectKind::SparkleA, 168, 514, 1, false, 3, EffectLayer::Screen);
-            effectManager->AddFull(EffectKind::SparkleA, 193, 505, 1, false, 3, EffectLayer::Screen);
+            effectManager->AddFull(EffectKind::SparkleA, 168, 514, 1, false, kStill, EffectLayer::Screen);
+            effectManager->AddFull(EffectKind::SparkleA, 193, 505, 1, false, kStill, EffectLayer::Screen);
         }
     }
 }

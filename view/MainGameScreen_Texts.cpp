@@ -71,8 +71,8 @@ void MainGameScreen::ShowStatusText(TextId id) {
             if (g.crops != 0)
                 snprintf(line, sizeof line, "%s %i", text, g.crops);
             else
-                snprintf(line, sizeof line, "%s %i", textTable->GetText(50),
-                         (g.nextCropTime - static_cast<int32_t>(Now())) / 60);
+                snprintf(line, sizeof line, "%s %lld", textTable->GetText(50),
+                         (static_cast<long long>(g.nextCropTime) - static_cast<int32_t>(Now())) / 60);
             break;
         case 52:
             snprintf(line, sizeof line, "%s %i", text, g.berries);
@@ -80,7 +80,9 @@ void MainGameScreen::ShowStatusText(TextId id) {
         default:
             for (const ProgressText& p : kProgressTexts)
                 if (p.text == id)
-                    snprintf(line, sizeof line, "%s %i", text, g.projects[p.project].progress * 100 / p.full);
+                    // Wide, so that a progress from a hostile save cannot overflow.
+                    snprintf(line, sizeof line, "%s %lld", text,
+                             static_cast<long long>(g.projects[p.project].progress) * 100 / p.full);
             break;
     }
     SetHint(line, kStatusSeconds);

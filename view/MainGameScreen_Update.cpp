@@ -1,6 +1,8 @@
 // MainGameScreen_Update.cpp: the frame's update: the heartbeat, play time, the 2-second
 // tick (music, simulation, props, mushroom, milestones, island events, lessons, queued
 // messages, hints), the hint line, sparkles, following the selection and the camera.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "core/GameState.h"
@@ -49,7 +51,9 @@ void MainGameScreen::OnUpdate() {
         villagerManager->SettleAll();
     }
     if (playMark < now) {
-        gameState->playSeconds += static_cast<int32_t>(now - playMark);
+        // Held at its top: a count from a hostile save must not wrap.
+        const int64_t played = static_cast<int64_t>(gameState->playSeconds) + (now - playMark);
+        gameState->playSeconds = static_cast<int32_t>(std::min<int64_t>(played, INT32_MAX));
         playMark = now;
     }
     if (nextTickTime < WallNow()) RunTick();
@@ -147,7 +151,7 @@ bool MainGameScreen::TriggerIslandEvent() {
         gameState->nextEventTime = now + (12 + Random(12)) * 3600;
     }
     soundManager->PlayEffect(SoundEffectId::ChimeSlow);
-    ++stats.eventsSeen;
+    if (stats.eventsSeen < INT32_MAX) ++stats.eventsSeen;
     static constexpr int kBlocks[] = {1, 4, 5};
     LogFile::Instance()->WriteLine("Triggering event in block %i. Current time is %i, next event at %i",
                                    kBlocks[kind], now, gameState->nextEventTime);

@@ -184,19 +184,5 @@ void PlayedGame::Shot(const std::string& name) {
     const std::string dir = kept && *kept ? std::string(kept) : folder_.File("shots");
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    const kit::Surface16& buffer = window.backBuffer;
-    if (buffer.Empty()) return;
-    std::vector<uint8_t> rgba(static_cast<size_t>(buffer.width) * buffer.height * 4);
-    for (int y = 0; y < buffer.height; ++y)
-        for (int x = 0; x < buffer.width; ++x) {
-            const uint16_t p = buffer.At(x, y);
-            uint8_t* px = &rgba[(static_cast<size_t>(y) * buffer.width + x) * 4];
-            px[0] = static_cast<uint8_t>(((p >> 11) & 31) * 255 / 31);
-            px[1] = static_cast<uint8_t>(((p >> 5) & 63) * 255 / 63);
-            px[2] = static_cast<uint8_t>((p & 31) * 255 / 31);
-            px[3] = 255;
-        }
-    const std::vector<uint8_t> png = MakeRgbaPng(buffer.width, buffer.height, rgba);
-    std::ofstream(dir + "/" + name + ".png", std::ios::binary)
-        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    WriteSurfacePng(window.backBuffer, dir + "/" + name + ".png");
 }

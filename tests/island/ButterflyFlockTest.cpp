@@ -297,6 +297,20 @@ TEST_F(ButterflyFlockTest, TheThreeHundredthPollinationCompletesThePlantOfLife) 
     }
 }
 
+// A counter at the top of its range (a hostile save) completes the plant without wrapping.
+TEST_F(ButterflyFlockTest, ACounterAtItsLimitCompletesThePlantWithoutWrapping) {
+    ProjectProgress& plant = gs.projects[ProjectId::PlantOfLife];
+    plant.done = 0;
+    plant.progress = INT32_MAX;
+    Hold();
+    Butterfly& b = flock->butterflies[0];
+    b.state = ButterflyState::Pollinate;
+    b.frameTimer = 2;
+    flock->UpdateOnIsland();
+    EXPECT_TRUE(plant.done);
+    EXPECT_EQ(plant.progress, INT32_MAX);
+}
+
 TEST_F(ButterflyFlockTest, AFlyerArrivingAtItsTargetSettlesToWander) {
     flock->Place(false);
     flock->sharedPoint = Point(400, 300);

@@ -1,6 +1,6 @@
 // FullestVillage.h: a village before any project starts, with every pile, bush, crop and
-// grave that can show: the 144 props of the fullest list (shared by the props test and
-// benchmark).
+// grave that can show: the 144 props of the fullest list; and a finished village, every
+// project done (shared by the props test, its pictures and the benchmark).
 #pragma once
 #include "core/GameState.h"
 
@@ -22,4 +22,18 @@ inline void MakeFullestVillage(GameState& g) {
         g.projects[p].done = 1;
     for (GraveRecord& grave : g.graves) grave.ageAtDeath = 100;
     g.projects[ProjectId::Treasure].progress = 401;
+}
+
+// Every project done, every store full, every technology at its top, every grave used.
+inline void MakeFinishedVillage(GameState& g) {
+    g.Village() = PlayerVillage{};
+    for (ProjectProgress& p : g.projects) {
+        p.done = 1;
+        p.progress = 1000;
+    }
+    g.food = 3000;
+    g.berries = 1500;
+    g.crops = 900;
+    for (TechnologyLevel& t : g.technologyLevels) t.level = 3;
+    for (GraveRecord& grave : g.graves) grave.ageAtDeath = 777;
 }

@@ -5,6 +5,9 @@
 #include <turbojpeg.h>
 
 #include <cstring>
+#include <fstream>
+
+#include "platform/Surface16.h"
 
 namespace {
 
@@ -135,4 +138,24 @@ std::vector<uint8_t> SolidRgb(int width, int height, uint8_t r, uint8_t g, uint8
 void WriteImage(const TempProgramFolder& folder, const std::string& name, const std::vector<uint8_t>& bytes) {
     folder.MakeFolder("images");
     folder.WriteBytes("images/" + name, bytes);
+}
+
+void WriteSurfacePng(const kit::Surface16& surface, const std::string& path, int left, int top, int width,
+                     int height) {
+    if (width <= 0) width = surface.width - left;
+    if (height <= 0) height = surface.height - top;
+    if (surface.Empty() || width <= 0 || height <= 0) return;
+    std::vector<uint8_t> rgba(static_cast<size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const uint16_t p = surface.At(left + x, top + y);
+            uint8_t* px = &rgba[(static_cast<size_t>(y) * width + x) * 4];
+            px[0] = static_cast<uint8_t>(((p >> 11) & 31) * 255 / 31);
+            px[1] = static_cast<uint8_t>(((p >> 5) & 63) * 255 / 63);
+            px[2] = static_cast<uint8_t>((p & 31) * 255 / 31);
+            px[3] = 255;
+        }
+    const std::vector<uint8_t> png = MakeRgbaPng(width, height, rgba);
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
 }

@@ -7,6 +7,10 @@
 
 #include "tests/support/TestSupport.h"
 
+namespace kit {
+struct Surface16;
+}
+
 struct PngRecipe {
     int width = 0;
     int height = 0;
@@ -31,3 +35,8 @@ std::vector<uint8_t> SolidRgb(int width, int height, uint8_t r, uint8_t g, uint8
 
 // Writes a picture into the images folder of the temporary program folder.
 void WriteImage(const TempProgramFolder& folder, const std::string& name, const std::vector<uint8_t>& bytes);
+
+// Writes a rectangle of a 5-6-5 surface (the display's back buffer) as an RGB PNG file, to
+// look at what was drawn; a width or height of 0 takes the rest of the surface.
+void WriteSurfacePng(const kit::Surface16& surface, const std::string& path, int left = 0, int top = 0,
+                     int width = 0, int height = 0);

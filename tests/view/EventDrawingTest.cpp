@@ -94,22 +94,7 @@ TEST_F(EventDrawingTest, TheNewsIsDrawnInItsFrame) {
 
 // ---- Pictures to look at ----
 
-void WriteBackBuffer(const std::string& path) {
-    kit::Surface16* buffer = Display::Get()->GetImpl()->backBuffer;
-    std::vector<uint8_t> rgba(static_cast<size_t>(buffer->width) * buffer->height * 4);
-    for (int y = 0; y < buffer->height; ++y)
-        for (int x = 0; x < buffer->width; ++x) {
-            const uint16_t p = buffer->At(x, y);
-            uint8_t* px = &rgba[(static_cast<size_t>(y) * buffer->width + x) * 4];
-            px[0] = static_cast<uint8_t>(((p >> 11) & 31) * 255 / 31);
-            px[1] = static_cast<uint8_t>(((p >> 5) & 63) * 255 / 63);
-            px[2] = static_cast<uint8_t>((p & 31) * 255 / 31);
-            px[3] = 255;
-        }
-    const std::vector<uint8_t> png = MakeRgbaPng(buffer->width, buffer->height, rgba);
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()),
-                                                static_cast<std::streamsize>(png.size()));
-}
+void WriteBackBuffer(const std::string& path) { WriteSurfacePng(*Display::Get()->GetImpl()->backBuffer, path); }
 
 // The island behind the dialogs: a field of green, drawn under the veil.
 class Meadow : public Screen {

@@ -652,4 +652,47 @@ TEST_F(MainGameScreenTest, PlayTimeCountsTheGameClockWhileTheViewRuns) {
     EXPECT_EQ(gs.playSeconds, before + 3);
 }
 
+// A village from a damaged or hostile save: a camera far off the island comes back within
+// its bounds when the view opens, and numbers at the ends of their range give texts, not
+// overflows.
+TEST_F(MainGameScreenTest, AHostileSavesCameraAndCountsAreTakenSafely) {
+    const struct {
+        Point camera, after;
+    } cameras[] = {
+        {{INT32_MIN, INT32_MAX}, {-205, 1205}},
+        {{INT32_MAX, INT32_MIN}, {885, -5}},
+        {{300, 600}, {300, 600}},
+    };
+    for (const auto& c : cameras) {
+        view->SetActive(false);
+        gs.cameraX = c.camera.x;
+        gs.cameraY = c.camera.y;
+        view->SetActive(true);
+        EXPECT_EQ(Point(gs.cameraX, gs.cameraY), c.after);
+        Frames(2);
+    }
+
+    gs.projects[ProjectId::RightHut].done = 0;
+    gs.projects[ProjectId::RightHut].progress = INT32_MAX;
+    view->ShowStatusText(46);
+    EXPECT_EQ(Hint(), "Percentage construction completed: 858993458");
+    gs.crops = 0;
+    gs.nextCropTime = INT32_MIN;
+    view->ShowStatusText(49);
+    const long long minutes = (static_cast<long long>(INT32_MIN) - static_cast<int32_t>(Now())) / 60;
+    EXPECT_EQ(Hint(), "Minutes until new crops: " + std::to_string(minutes));
+
+    // Counters at their top stay there.
+    gs.playSeconds = INT32_MAX - 1;
+    Frames(90);
+    EXPECT_EQ(gs.playSeconds, INT32_MAX);
+    Place(400, 300);
+    EndDialogsAfter(1);
+    gs.statistics.eventsSeen = INT32_MAX;
+    gs.nextEventTime = static_cast<int32_t>(Now());
+    Tick();
+    EXPECT_GT(view->modalFrames, 0);
+    EXPECT_EQ(gs.statistics.eventsSeen, INT32_MAX);
+}
+
 }  // namespace

@@ -340,7 +340,8 @@ class Painter:
         for y in range(6, 116, 11):
             x = 262 + 10 * math.sin(y / 19)
             d.line([(x - 6, y), (x + 2, y + 3)], fill=(170, 220, 236), width=2)
-        lower = [(272, 120), (284, 170), (272, 220), (252, 268), (246, 312)]
+        # Below the cliffs the creek goes on from where the upper bed ends.
+        lower = [(262, 120), (278, 170), (270, 220), (252, 268), (246, 312)]
         if not finished:
             # The dry stream bed below the rock fall.
             m = mask_from((W, H), lambda dd: dd.line(lower, fill=255, width=34, joint="curve"), 3)
@@ -360,9 +361,12 @@ class Painter:
             comp(self.img, Image.new("RGB", (W, H), (52, 120, 160)), m)
             m = mask_from((W, H), lambda dd: dd.line(lower, fill=255, width=22, joint="curve"), 2)
             comp(self.img, Image.new("RGB", (W, H), water), m)
-            for y in range(120, 300, 10):
-                x = 270 - (y - 120) / 7
-                d.line([(x - 6, y), (x + 2, y + 4)], fill=(190, 230, 240), width=2)
+            # Ripples along the middle of the water.
+            for y in range(124, 304, 10):
+                k = next(i for i in range(len(lower) - 1) if lower[i + 1][1] >= y)
+                (xa, ya), (xb, yb) = lower[k], lower[k + 1]
+                x = xa + (xb - xa) * (y - ya) / (yb - ya)
+                d.line([(x - 4, y - 2), (x + 4, y + 2)], fill=(190, 230, 240), width=2)
             # A few clean rocks along the banks.
             for x, y in ((236, 130), (310, 150), (300, 230), (222, 250)):
                 blob(d, (x - 9, y - 7, x + 9, y + 7), (150, 142, 130), 0.3, 0.4, (80, 72, 62))
