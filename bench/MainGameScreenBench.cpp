@@ -1,14 +1,16 @@
-// MainGameScreenBench.cpp: one frame of the village view as the controller runs it, with
-// no tick in it: update and draw of a village of 90 on the game's own pictures, its huts
-// and fields built, butterflies out and sparkles in the air, the panel showing a selected
-// villager. Run from the source folder (its images/ and sounds/ are the game's data).
+// MainGameScreenBench.cpp: one frame of the village view as the controller runs it
+// (Screen::Update and Screen::Draw) on a headless display, with the generated pictures:
+// 90 villagers walking and working, the props of an advanced village, a busy effect list.
+// Once without the 2-second tick (the frames between ticks) and once with it.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <system_error>
 
+#include <stdlib.h>
 #include <unistd.h>
 
 #include "core/GameState.h"
@@ -17,6 +19,7 @@
 #include "framework/ApplicationBase.h"
 #include "framework/Display.h"
 #include "framework/DisplayImpl.h"
+#include "framework/Image.h"
 #include "framework/InputDispatcher.h"
 #include "framework/LogFile.h"
 #include "island/AmbientSounds.h"
@@ -33,105 +36,168 @@
 
 namespace {
 
-class VillageView {
+// A program folder of its own (the log goes there) whose images and sounds are the
+// generated data of the source tree.
+std::string ProgramFolder() {
+    // This file's path as the compiler saw it: relative paths start in the build folder,
+    // which holds the benchmark program's folder.
+    namespace fs = std::filesystem;
+    fs::path source = fs::path(__FILE__).parent_path().parent_path();
+    if (source.is_relative()) source = fs::canonical("/proc/self/exe").parent_path().parent_path() / source;
+    const std::string root = fs::weakly_canonical(source).string() + "/";
+    char pattern[] = "/tmp/korubi-bench-XXXXXX";
+    const char* folder = mkdtemp(pattern);
+    if (!folder) return root;
+    const std::string path = std::string(folder) + "/";
+    for (const char* data : {"images", "sounds"})
+        if (symlink((root + data).c_str(), (path + data).c_str()) != 0) return root;
+    return path;
+}
+
+class VillageViewScene {
 public:
-    VillageView() {
+    VillageViewScene() {
         kit::SetClock(&clock);
         kit::RandomGenerator::Seed(11);
-        // A folder of its own for the log and saves, with the game's data linked in.
-        folder = std::filesystem::temp_directory_path() / ("korubi-view-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        for (const char* data : {"images", "sounds"})
-            std::filesystem::create_directory_symlink(std::filesystem::current_path() / data, folder / data);
-        kit::SetProgramFolder(folder.string() + "/");
-        Display::CreateHeadless(800, 600);
-        GameState& gs = *GameState::Instance();
+        folder = ProgramFolder();
+        kit::SetProgramFolder(folder);
+        display = Display::CreateHeadless(800, 600);
+        game = GameState::Instance();
         ApplicationBase::Header().clockOrigin = static_cast<int32_t>(clock.wallSeconds - 200000);
-        gs.NewGame();
         TextTable::Instance()->CreateFont();
-        std::memset(gs.messagePending, 0, sizeof gs.messagePending);
-        gs.statistics.gameStartTime = 1;
-        gs.nextEventTime = 200000 + 100000;
-        gs.gameSpeed = static_cast<int32_t>(GameSpeed::Normal);
-        gs.food = 5000;
-        gs.berries = 2000;
-        gs.crops = 300;
-        for (auto& t : gs.technologyLevels) t.level = 2;
-        for (ProjectId p : {ProjectId::RightHut, ProjectId::TopLeftHut, ProjectId::BottomLeftHut, ProjectId::Cemetery,
-                            ProjectId::Well, ProjectId::Beach, ProjectId::Butterflies})
-            gs.projects[p].done = 1;
-        gs.projects[ProjectId::Garden].progress = 40;
         view = new MainGameScreen();
-        VillagerManager& vm = *VillagerManager::Instance();
-        for (Villager& v : vm.villagers) v.exists = false;
-        for (int i = 0; i < 90; ++i) {
-            const int age = i % 6 == 0 ? 60 + Random(200) : 300 + Random(500);
-            vm.CreateVillager(-1, static_cast<SkillType>(1 + i % 5), 30 + Random(60), Gender::Random, age);
+        game->NewGame();
+        AdvanceTheVillage();
+        PopulateTheVillage();
+        FillTheEffects();
+        game->cameraX = 500;
+        game->cameraY = 480;
+        view->SetActive(true);
+        // No event, lesson or message opens a dialog in the middle of the measurement.
+        game->nextEventTime = INT32_MAX;
+        std::memset(game->messagePending, 0, sizeof game->messagePending);
+        view->Update();  // the first frame's tick, outside the measurement
+        view->Draw();
+    }
+    ~VillageViewScene() {
+        view->SetActive(false);
+        delete view;
+        ButterflyFlock::DestroyInstance();
+        RegionMap::DestroyInstance();
+        IslandProps::DestroyInstance();
+        AmbientSounds::DestroyInstance();
+        EffectManager::DestroyInstance();
+        TribeSimulation::DestroyInstance();
+        VillagerManager::DestroyInstance();
+        TextTable::DestroyInstance();
+        SoundManager::DestroyInstance();
+        InputDispatcher::DestroyInstance();
+        GameState::DestroyInstance();
+        Display::DestroyInstance();
+        LogFile::DestroyInstance();
+        kit::SetProgramFolder("");
+        kit::SetClock(nullptr);
+        std::filesystem::remove_all(folder);
+    }
+
+    // False when the generated pictures were not found.
+    bool HasPictures() {
+        return view->panelImage->GetWidth() == 800 && view->mapTiles.GetTile(0, 0)->GetWidth() > 0;
+    }
+
+    // Every project done but the cave, every technology at its top level.
+    void AdvanceTheVillage() {
+        for (ProjectId id : kPuzzleProjects)
+            if (id != ProjectId::Cave) game->projects[id].done = 1;
+        for (ProjectId id :
+             {ProjectId::TopLeftHut, ProjectId::BottomLeftHut, ProjectId::Cemetery, ProjectId::School})
+            game->projects[id].done = 1;
+        for (auto& t : game->technologyLevels) t.level = 3;
+        game->food = 5000;
+        game->berries = 900;
+        game->crops = 300;
+        for (int i = 0; i < 30; ++i) {
+            std::snprintf(game->graves[i].name, sizeof game->graves[i].name, "Elder %i", i);
+            game->graves[i].ageAtDeath = 900;
         }
         IslandProps::Instance()->Rebuild();
         RegionMap::Instance()->Rebuild();
         ButterflyFlock::Instance()->Place(true);
-        gs.currentScreen = static_cast<int32_t>(ScreenId::MainGame);
-        view->SetActive(true);
-        vm.SettleAll();
-        gs.selectedVillager = 3;
-        vm.At(3).selected = true;
-        // Into the village's life: a while of frames (with their ticks) before the measured ones.
-        for (int i = 0; i < 900; ++i) Frame();
-        view->nextTickTime = static_cast<uint32_t>(clock.wallSeconds) + 1000000;
-        // Everyone into the view, each going on with what it was doing.
-        for (int slot = 0; slot < kVillagerSlots; ++slot) {
+    }
+
+    // 90 villagers around the view: a third working, the others wandering about.
+    void PopulateTheVillage() {
+        VillagerManager& vm = *VillagerManager::Instance();
+        for (int slot = 0; slot < kVillagerSlots; ++slot) vm.At(slot).exists = false;
+        for (int i = 0; i < 90; ++i) {
+            const int age = i % 6 == 0 ? 100 + Random(170) : 300 + Random(500);
+            const int slot = vm.CreateVillager(-1, SkillType::None, 0, Gender::Random, age);
             Villager& v = vm.At(slot);
-            if (!v.exists) continue;
-            v.x = gs.cameraX + 205 + (slot * 41) % 550;
-            v.y = gs.cameraY + 5 + (slot * 29) % 410;
+            v.processedAge = v.age;
+            v.x = 650 + (i * 47) % 600;
+            v.y = 500 + (i * 31) % 500;
+            vm.ClearSteps(slot);
+            if (v.IsChild()) continue;
+            switch (i % 3) {
+                case 0:
+                    vm.StartForaging(slot);
+                    break;
+                case 1:
+                    vm.StartResearching(slot, true);
+                    break;
+                default:
+                    vm.StartBoredWalk(slot);
+                    break;
+            }
         }
-        vm.SortDrawOrder();
+        vm.SelectVillager(4);
     }
-    ~VillageView() {
-        if (view->IsActive()) view->SetActive(false);
-        delete view;
-        for (auto destroy : {&ButterflyFlock::DestroyInstance, &RegionMap::DestroyInstance, &IslandProps::DestroyInstance,
-                             &AmbientSounds::DestroyInstance, &EffectManager::DestroyInstance,
-                             &TribeSimulation::DestroyInstance, &VillagerManager::DestroyInstance,
-                             &TextTable::DestroyInstance, &SoundManager::DestroyInstance, &Display::DestroyInstance,
-                             &InputDispatcher::DestroyInstance, &GameState::DestroyInstance, &LogFile::DestroyInstance})
-            destroy();
-        kit::SetClock(nullptr);
-        kit::SetProgramFolder("");
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
-    // A frame as the controller runs it; the clocks move a second every 30 frames.
-    void Frame() {
-        view->Update();
-        view->Draw();
-        if (++frameInSecond == 30) {
-            frameInSecond = 0;
-            clock.Advance(1);
+
+    // 120 looping effects on the three layers, over the view.
+    void FillTheEffects() {
+        EffectManager& effects = *EffectManager::Instance();
+        const EffectKind kinds[] = {EffectKind::SparkleA, EffectKind::SparkleB, EffectKind::Dust,
+                                    EffectKind::Bubble,   EffectKind::Waves,    EffectKind::YellowSparkle};
+        for (int i = 0; i < 120; ++i) {
+            const int layer = i % 3;
+            const int x = layer == 2 ? 20 + (i * 37) % 760 : 700 + (i * 37) % 600;
+            const int y = layer == 2 ? 20 + (i * 23) % 560 : 500 + (i * 23) % 450;
+            effects.AddFull(kinds[i % 6], x, y, 1 + i % 3, true, 0, layer);
         }
     }
 
+    std::string folder;
     kit::FakeClock clock;
-    std::filesystem::path folder;
+    Display* display = nullptr;
+    GameState* game = nullptr;
     MainGameScreen* view = nullptr;
-    int frameInSecond = 0;
 };
 
-bool HasData() { return std::filesystem::exists("images") && std::filesystem::exists("sounds"); }
-
-void BM_VillageViewFrame90(benchmark::State& state) {
-    if (!HasData()) {
-        state.SkipWithError("run from the source folder: images/ and sounds/ are needed");
-        return;
-    }
-    VillageView village;
+void BM_MainGameScreenFrame(benchmark::State& state) {
+    VillageViewScene scene;
+    if (!scene.HasPictures()) state.SkipWithError("the generated pictures are missing");
     for (auto _ : state) {
-        village.Frame();
-        benchmark::DoNotOptimize(Display::Get()->GetImpl()->backBuffer->pixels.data());
+        scene.view->nextTickTime = UINT32_MAX;
+        scene.view->Update();
+        scene.view->Draw();
+        benchmark::DoNotOptimize(scene.display->GetImpl()->backBuffer->pixels.data());
     }
-    state.counters["population"] = GameState::Instance()->Population();
+    state.counters["population"] = scene.game->Population();
 }
-BENCHMARK(BM_VillageViewFrame90)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainGameScreenFrame)->Unit(benchmark::kMicrosecond);
+
+// The frame of the 2-second tick: music, the simulation tick, the props and the rest.
+void BM_MainGameScreenFrameWithTick(benchmark::State& state) {
+    VillageViewScene scene;
+    if (!scene.HasPictures()) state.SkipWithError("the generated pictures are missing");
+    for (auto _ : state) {
+        scene.view->nextTickTime = 0;
+        scene.view->Update();
+        scene.view->Draw();
+        benchmark::DoNotOptimize(scene.display->GetImpl()->backBuffer->pixels.data());
+    }
+    state.counters["population"] = scene.game->Population();
+}
+BENCHMARK(BM_MainGameScreenFrameWithTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
