@@ -1,8 +1,12 @@
 // SdlVideoBackend.h: the window, present and event source over SDL2. One window with a
 // renderer and one streaming texture; the 565 back buffer is converted to XRGB8888 at
-// every present. Events are taken one at a time and turned into the kit's events.
+// every present where the renderer takes no 565. Where SDL's first renderer would draw
+// OpenGL on the processor (no GPU driver), SDL's software renderer is taken instead.
+// Events are taken one at a time and turned into the kit's events.
 #pragma once
+#include <cstdint>
 #include <deque>
+#include <string>
 #include <vector>
 
 #include "platform/VideoBackend.h"
@@ -46,6 +50,8 @@ public:
 
     // The virtual key of an SDL key symbol, 0 for keys the game has no number for.
     static int VirtualKeyFromSdl(int sym);
+    // True when an OpenGL renderer's name (GL_RENDERER) is a rasterizer running on the processor.
+    static bool IsSoftwareRasterizer(const std::string& glRenderer);
 
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
@@ -58,8 +64,11 @@ private:
     void Queue(VideoEventType type, int key = 0, int ch = 0, int x = 0, int y = 0, int clicks = 1,
                bool repeat = false);
     static bool DummyDriver();
+    // SDL's first renderer, or its software one where that would draw OpenGL on the processor.
+    SDL_Renderer* CreateRenderer(uint32_t vsync);
 
     bool videoStarted_ = false;
+    bool softwareGl_ = false;  // SDL's first renderer would draw OpenGL on the processor
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
