@@ -280,10 +280,7 @@ int SdlVideoBackend::OpenDisplay(uint32_t flags, int width, int height) {
     // A window's client area is the display; full screen shows it scaled with bars.
     if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowSize(window_, width, height);
     if (backBuffer_.width != width || backBuffer_.height != height) backBuffer_ = Surface16(width, height);
-    if (native565)
-        converted_.clear();
-    else
-        converted_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    native565_ = native565;
     displayFlags_ = flags;
     return 0;
 }
@@ -297,11 +294,20 @@ void SdlVideoBackend::CloseDisplay() {
 
 int SdlVideoBackend::Present() {
     if (!texture_ || suspended_) return -1;
-    if (converted_.empty()) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (native565_) {
         SDL_UpdateTexture(texture_, nullptr, backBuffer_.pixels.data(), backBuffer_.width * 2);
-    } else {
-        Convert565ToXrgb8888(backBuffer_.pixels.data(), converted_.data(), converted_.size());
-        SDL_UpdateTexture(texture_, nullptr, converted_.data(), backBuffer_.width * 4);
+    } else if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        // Widened straight into the texture's own pixels: no frame-sized buffer of ours
+        // in between, and one copy less.
+        const size_t width = static_cast<size_t>(backBuffer_.width);
+        for (int y = 0; y < backBuffer_.height; ++y)
+            Convert565ToXrgb8888(backBuffer_.Row(y),
+                                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
+                                                             static_cast<size_t>(y) * static_cast<size_t>(pitch)),
+                                 width);
+        SDL_UnlockTexture(texture_);
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <deque>
 #include <string>
-#include <vector>
 
 #include "platform/VideoBackend.h"
 
@@ -56,7 +55,7 @@ public:
     SDL_Window* Window() const { return window_; }
     SDL_Renderer* Renderer() const { return renderer_; }
     // True when the back buffer is uploaded as it is, the renderer taking RGB565 textures.
-    bool PresentsRgb565() const { return texture_ && converted_.empty(); }
+    bool PresentsRgb565() const { return texture_ && native565_; }
 
 private:
     // Turns one SDL event into kit events (none, one or several, queued in pending_).
@@ -73,11 +72,11 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     uint32_t displayFlags_ = 0;
+    bool native565_ = false;  // the texture is RGB565: the back buffer is uploaded as it is
     bool suspended_ = false;
     bool surfacesLost_ = false;
     bool leftButton_ = false;
     Surface16 backBuffer_;
-    std::vector<uint32_t> converted_;
     std::deque<VideoEvent> pending_;
 };
 
