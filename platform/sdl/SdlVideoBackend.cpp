@@ -2,12 +2,20 @@
 #include "platform/sdl/SdlVideoBackend.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
+#include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/Cp1252.h"
 #include "platform/PixelConvert.h"
@@ -54,7 +62,102 @@ int ControlCharacter(int virtualKey) {
     }
 }
 
+// The name the current OpenGL context gives for what draws it, empty when none answers.
+std::string CurrentGlRenderer() {
+    if (!SDL_GL_GetCurrentContext()) return {};
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString ? getString(GL_RENDERER) : nullptr;
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+// In a child process: starts SDL's video, makes the renderer SDL would choose first and
+// writes its GL_RENDERER (nothing for a renderer without OpenGL) to fd. Never returns.
+[[noreturn]] void AnswerFirstRenderer(int fd) {
+    std::string name;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        SDL_Window* window = SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_HIDDEN);
+        SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+        SDL_RendererInfo info{};
+        if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+            std::strncmp(info.name, "opengl", 6) == 0)
+            name = CurrentGlRenderer();
+    }
+    for (size_t done = 0; done < name.size();) {
+        const ssize_t n = ::write(fd, name.data() + done, name.size() - done);
+        if (n <= 0 && errno != EINTR) break;
+        if (n > 0) done += static_cast<size_t>(n);
+    }
+    _exit(0);  // no exit handlers: they belong to the parent
+}
+
+// GL_RENDERER of the renderer SDL would choose first, asked in a child process: an OpenGL
+// driver once loaded never leaves (Mesa's llvmpipe alone keeps about 60 MB and a thread per
+// core), so only the child maps it. Empty when the child gives no answer within 5 s.
+std::string AskFirstRenderer() {
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        AnswerFirstRenderer(fds[1]);
+    }
+    ::close(fds[1]);
+    std::string name;
+    if (child > 0) {
+        pollfd answer{fds[0], POLLIN, 0};
+        char buffer[256];
+        for (;;) {
+            const int ready = ::poll(&answer, 1, 5000);
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0) {
+                ::kill(child, SIGKILL);  // hung in a driver: no answer
+                name.clear();
+                break;
+            }
+            const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            if (name.size() < 4096) name.append(buffer, static_cast<size_t>(n));
+        }
+        while (::waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+    }
+    ::close(fds[0]);
+    return name;
+}
+
 }  // namespace
+
+bool SdlVideoBackend::IsSoftwareRasterizer(const std::string& glRenderer) {
+    // Mesa's llvmpipe, softpipe and its old swrast ("Software Rasterizer"). A GPU driver
+    // built on LLVM (radeonsi) names "LLVM" too, but never "llvmpipe".
+    std::string name;
+    for (char c : glRenderer) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* software : {"llvmpipe", "softpipe", "software rasterizer"})
+        if (name.find(software) != std::string::npos) return true;
+    return false;
+}
+
+SDL_Renderer* SdlVideoBackend::CreateRenderer(uint32_t vsync) {
+    SDL_Renderer* renderer = nullptr;
+    // OpenGL drawn by the processor is no faster than SDL's own software renderer and costs
+    // far more memory: then SDL's software renderer draws, unless vertical sync is asked for,
+    // which only OpenGL can give (SDL's software renderer cannot wait for the display).
+    if (softwareGl_ && vsync == 0) {
+        // The window's pixels go to the screen through SDL's own surface, not through a
+        // texture of SDL's OpenGL renderer. Where the video driver has no surface of its own
+        // (Wayland) the software renderer fails and the first renderer draws after all.
+        const char* before = SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        const std::string previous = before ? before : "";
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, before ? previous.c_str() : nullptr);
+    }
+    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, vsync);
+    if (!renderer) renderer = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    return renderer;
+}
 
 SdlVideoBackend::SdlVideoBackend() = default;
 
@@ -79,6 +182,9 @@ int SdlVideoBackend::VirtualKeyFromSdl(int sym) {
 
 bool SdlVideoBackend::InitVideo() {
     if (videoStarted_) return true;
+    // Asked before SDL's video starts here, so the child starts its own; headless runs
+    // (the dummy driver) have no OpenGL to ask about.
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && !DummyDriver()) softwareGl_ = IsSoftwareRasterizer(AskFirstRenderer());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
         return false;
@@ -149,8 +255,7 @@ int SdlVideoBackend::OpenDisplay(uint32_t flags, int width, int height) {
     CloseDisplay();
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     const Uint32 vsync = (flags & DisplayVsync) ? SDL_RENDERER_PRESENTVSYNC : 0;
-    renderer_ = SDL_CreateRenderer(window_, -1, vsync);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = CreateRenderer(vsync);
     if (!renderer_) {
         std::fprintf(stderr, "SDL renderer: %s\n", SDL_GetError());
         return -2;
@@ -175,10 +280,7 @@ int SdlVideoBackend::OpenDisplay(uint32_t flags, int width, int height) {
     // A window's client area is the display; full screen shows it scaled with bars.
     if (!(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowSize(window_, width, height);
     if (backBuffer_.width != width || backBuffer_.height != height) backBuffer_ = Surface16(width, height);
-    if (native565)
-        converted_.clear();
-    else
-        converted_.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0u);
+    native565_ = native565;
     displayFlags_ = flags;
     return 0;
 }
@@ -192,11 +294,20 @@ void SdlVideoBackend::CloseDisplay() {
 
 int SdlVideoBackend::Present() {
     if (!texture_ || suspended_) return -1;
-    if (converted_.empty()) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (native565_) {
         SDL_UpdateTexture(texture_, nullptr, backBuffer_.pixels.data(), backBuffer_.width * 2);
-    } else {
-        Convert565ToXrgb8888(backBuffer_.pixels.data(), converted_.data(), converted_.size());
-        SDL_UpdateTexture(texture_, nullptr, converted_.data(), backBuffer_.width * 4);
+    } else if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        // Widened straight into the texture's own pixels: no frame-sized buffer of ours
+        // in between, and one copy less.
+        const size_t width = static_cast<size_t>(backBuffer_.width);
+        for (int y = 0; y < backBuffer_.height; ++y)
+            Convert565ToXrgb8888(backBuffer_.Row(y),
+                                 reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) +
+                                                             static_cast<size_t>(y) * static_cast<size_t>(pitch)),
+                                 width);
+        SDL_UnlockTexture(texture_);
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

@@ -300,6 +300,27 @@ TEST_F(SdlWindowTest, ErrorBoxesGoToStandardErrorOnTheDummyDriver) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Error: Could not open display.\nError code=0x5.\n");
 }
 
+// The renderer names OpenGL drivers give: only those drawing on the processor send the game
+// to SDL's software renderer.
+TEST(SdlRendererChoice, OnlyRasterizersOnTheProcessorCountAsSoftware) {
+    const struct {
+        const char* glRenderer;
+        bool software;
+    } cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+        {"softpipe", true},
+        {"Software Rasterizer", true},
+        {"zink (llvmpipe (LLVM 15.0.6, 256 bits))", true},
+        {"AMD Radeon RX 580 Series (polaris10, LLVM 15.0.6, DRM 3.49, 6.1.0-13-amd64)", false},
+        {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+        {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+        {"SVGA3D; build: RELEASE;  LLVM;", false},
+        {"", false},  // no OpenGL context answered
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(kit::SdlVideoBackend::IsSoftwareRasterizer(c.glRenderer), c.software) << c.glRenderer;
+}
+
 TEST(SdlKeyMap, LettersDigitsAndTheNumberPad) {
     EXPECT_EQ(kit::SdlVideoBackend::VirtualKeyFromSdl(SDLK_a), 'A');
     EXPECT_EQ(kit::SdlVideoBackend::VirtualKeyFromSdl(SDLK_z), 'Z');
