@@ -24,6 +24,11 @@
 #define ALL_ZERO16(v) _mm256_testz_si256((v), (v))
 #define ALL_FF16(v) (_mm256_movemask_epi8(_mm256_cmpeq_epi16((v), _mm256_set1_epi16(0xff))) == -1)
 #define TAIL_ROWS kit::detail::kSse2Rows  // the last eight and fewer
+// (x * w + 128) >> 8 as one rounding high multiply by w * 128: exact, since both sides are
+// the same floor of a quotient; w = 256 (32768, one past the lanes) becomes 32767, which
+// gives x itself for every channel difference (|x| < 64), as 256 does.
+#define PREPARE_WEIGHT(w) _mm256_min_epu16(_mm256_slli_epi16((w), 7), _mm256_set1_epi16(32767))
+#define SCALE16(x, w) _mm256_mulhrs_epi16((x), (w))
 // Sixteen alpha pixels; the packs work within 128-bit halves, the permute puts the four
 // groups of four back in order.
 #define LOAD_ALPHA(p, colour, alpha)                                                                      \
