@@ -25,8 +25,8 @@ constexpr int kTileColumns = 9;
 constexpr int kSidePadding = 72;
 constexpr int kTopPadding = 36;
 
-constexpr Color kCaptionColor{0, 0, 0, 255};
-constexpr Color kCaptionActiveColor{85, 85, 85, 255};
+constexpr Color kCaptionColor = kColorBlack;
+constexpr Color kCaptionActiveColor = kColorDarkGrey;
 
 constexpr double kBobStep = 5.0;
 constexpr double kLateBobStep = 8.0;  // a late display moves the arrow as far in fewer frames

@@ -16,3 +16,7 @@ inline constexpr Color kColorLightGrey{220, 220, 220, 255};
 inline constexpr Color kColorRed{255, 0, 0, 255};
 inline constexpr Color kColorGreen{0, 255, 0, 255};
 inline constexpr Color kColorBlue{0, 0, 255, 255};
+// The titles of the information screens and the village view's captions.
+inline constexpr Color kColorBrown{69, 34, 0, 255};
+// A text button's caption under the pointer or pressed.
+inline constexpr Color kColorDarkGrey{85, 85, 85, 255};

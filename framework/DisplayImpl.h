@@ -16,7 +16,7 @@ class Image;
 class ImageImpl;
 
 // The default text colour: white, never changed.
-inline constexpr Color kDefaultTextColor{255, 255, 255, 255};
+inline constexpr Color kDefaultTextColor = kColorWhite;
 
 class DisplayImpl {
 public:

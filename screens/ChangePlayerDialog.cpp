@@ -34,7 +34,7 @@ constexpr int kSeparators = 6;
 constexpr int kSeparatorInset = 20;
 // The name fields are as wide as 26 blanks of the interface font.
 constexpr const char* kFieldSizeText = "                          ";
-constexpr Color kHighlightColor{0, 255, 0, 255};
+constexpr Color kHighlightColor = kColorGreen;
 
 }  // namespace
 

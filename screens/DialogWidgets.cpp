@@ -10,8 +10,8 @@
 namespace {
 
 constexpr const char* kButtonImage = "main_wide_button2.png";
-constexpr Color kCaptionColor{0, 0, 0, 255};
-constexpr Color kCaptionActiveColor{85, 85, 85, 255};  // hovered and pressed
+constexpr Color kCaptionColor = kColorBlack;
+constexpr Color kCaptionActiveColor = kColorDarkGrey;  // hovered and pressed
 
 }  // namespace
 

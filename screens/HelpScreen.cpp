@@ -36,7 +36,7 @@ HelpScreen::HelpScreen()
       credits_(MakeWideButton(kCreditsId, "Credits", 138, this)),
       rightArrow_(new Button(kRightArrowId, "rightarrow.png", 418, 561, this)),
       leftArrow_(new Button(kLeftArrowId, "leftarrow.png", 375, 561, this)) {
-    title_->SetColors(Color(69, 34, 0, 255), kColorTransparent);
+    title_->SetColors(kColorBrown, kColorTransparent);
     AddChild(title_);
     AddChild(menu_);
     AddChild(credits_);

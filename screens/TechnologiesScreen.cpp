@@ -23,9 +23,9 @@
 
 namespace {
 
-constexpr Color kBrown{69, 34, 0, 255};
-constexpr Color kCaptionColor{0, 0, 0, 255};
-constexpr Color kCaptionActiveColor{85, 85, 85, 255};
+constexpr Color kBrown = kColorBrown;
+constexpr Color kCaptionColor = kColorBlack;
+constexpr Color kCaptionActiveColor = kColorDarkGrey;
 
 constexpr TextId kFullyResearchedText = 35;
 constexpr TextId kNotEnoughPointsText = 37;

@@ -22,9 +22,9 @@
 
 namespace {
 
-constexpr Color kBrown{69, 34, 0, 255};
-constexpr Color kCaptionColor{0, 0, 0, 255};
-constexpr Color kCaptionActiveColor{85, 85, 85, 255};
+constexpr Color kBrown = kColorBrown;
+constexpr Color kCaptionColor = kColorBlack;
+constexpr Color kCaptionActiveColor = kColorDarkGrey;
 
 constexpr TextId kSkillLessonText = 135;
 constexpr TextId kWelcomeText = 115;

@@ -25,8 +25,8 @@ constexpr const char* kOkImage = "main_wide_button2.png";
 constexpr int kContentMargin = 35;  // above the text, and below the buttons
 constexpr int kPortraitX = 365;
 
-constexpr Color kCaptionColor{0, 0, 0, 255};
-constexpr Color kCaptionActiveColor{85, 85, 85, 255};
+constexpr Color kCaptionColor = kColorBlack;
+constexpr Color kCaptionActiveColor = kColorDarkGrey;
 
 Button* MakeButton(int id, const char* image, const char* caption, Screen* parent) {
     Button* button = new Button(id, image, 0, 0, parent);

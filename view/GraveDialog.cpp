@@ -19,9 +19,9 @@ constexpr int kDialogSize = 320;
 constexpr int kFrameTiles = 9;
 // The Part's colour "black" has alpha 0, which the text drawing takes as the default
 // colour: the lines come out white on the dark centre tile, as the frame is made for.
-constexpr Color kLineColor{0, 0, 0, 0};
-constexpr Color kButtonText{0, 0, 0, 255};
-constexpr Color kButtonHover{85, 85, 85, 255};
+constexpr Color kLineColor = kColorTransparent;
+constexpr Color kButtonText = kColorBlack;
+constexpr Color kButtonHover = kColorDarkGrey;
 
 constexpr int kGroundWidth = kGraveColumns * kGraveCellSize;  // 300
 

@@ -27,8 +27,8 @@ constexpr const char* kOkImage = "main_wide_button2.png";
 constexpr int kNewsFrameWidth = 464;
 constexpr int kContentMargin = 35;
 
-constexpr Color kCaptionColor{0, 0, 0, 255};
-constexpr Color kCaptionActiveColor{85, 85, 85, 255};
+constexpr Color kCaptionColor = kColorBlack;
+constexpr Color kCaptionActiveColor = kColorDarkGrey;
 
 // The words of the result line.
 constexpr TextId kResultLine = 273;

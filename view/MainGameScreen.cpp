@@ -29,9 +29,9 @@
 
 namespace {
 
-constexpr Color kCaptionColor{69, 34, 0, 255};
-constexpr Color kButtonTextColor{0, 0, 0, 255};
-constexpr Color kButtonActiveColor{85, 85, 85, 255};
+constexpr Color kCaptionColor = kColorBrown;
+constexpr Color kButtonTextColor = kColorBlack;
+constexpr Color kButtonActiveColor = kColorDarkGrey;
 
 struct PanelButton {
     const char* caption;

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr Color kBrown{69, 34, 0, 255};
-constexpr Color kButtonText{0, 0, 0, 255};
-constexpr Color kButtonHover{85, 85, 85, 255};
+constexpr Color kBrown = kColorBrown;
+constexpr Color kButtonText = kColorBlack;
+constexpr Color kButtonHover = kColorDarkGrey;
 constexpr const char* kButtonImage = "main_wide_button2.png";
 
 constexpr TextId kFoodText = 2;
