@@ -14,24 +14,20 @@
 #include <unistd.h>
 
 #include "core/GameState.h"
-#include "core/SoundManager.h"
 #include "core/TextTable.h"
 #include "framework/ApplicationBase.h"
 #include "framework/Display.h"
 #include "framework/DisplayImpl.h"
 #include "framework/Image.h"
-#include "framework/InputDispatcher.h"
-#include "framework/LogFile.h"
-#include "island/AmbientSounds.h"
 #include "island/ButterflyFlock.h"
 #include "island/EffectManager.h"
 #include "island/IslandProps.h"
 #include "island/RegionMap.h"
-#include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
 #include "platform/System.h"
+#include "tests/support/GameSingletons.h"
 #include "view/MainGameScreen.h"
 
 namespace {
@@ -82,19 +78,7 @@ public:
     ~VillageViewScene() {
         view->SetActive(false);
         delete view;
-        ButterflyFlock::DestroyInstance();
-        RegionMap::DestroyInstance();
-        IslandProps::DestroyInstance();
-        AmbientSounds::DestroyInstance();
-        EffectManager::DestroyInstance();
-        TribeSimulation::DestroyInstance();
-        VillagerManager::DestroyInstance();
-        TextTable::DestroyInstance();
-        SoundManager::DestroyInstance();
-        InputDispatcher::DestroyInstance();
-        GameState::DestroyInstance();
-        Display::DestroyInstance();
-        LogFile::DestroyInstance();
+        DestroyGameSingletons();
         kit::SetProgramFolder("");
         kit::SetClock(nullptr);
         std::filesystem::remove_all(folder);

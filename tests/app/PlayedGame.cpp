@@ -1,13 +1,10 @@
 // PlayedGame.cpp: the frame handoff, input helpers and pictures of the played game.
 #include "tests/app/PlayedGame.h"
 
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
 #include "app/ProgramEntry.h"
 #include "platform/SoundBackend.h"

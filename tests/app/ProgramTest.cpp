@@ -18,13 +18,9 @@
 
 #include "app/SingleInstance.h"
 #include "core/GameState.h"
-#include "core/SoundManager.h"
-#include "core/TextTable.h"
-#include "framework/LogFile.h"
-#include "island/TribeSimulation.h"
-#include "island/VillagerManager.h"
 #include "platform/System.h"
 #include "screens/PlayerNames.h"
+#include "tests/support/GameSingletons.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -88,12 +84,7 @@ void WriteVillageInProgress(const std::string& folder, const std::function<void(
     for (int text = 93; text <= 137; ++text) game->messagePending[text] = 0;
     if (shape) shape(*game);
     game->SaveAll();
-    TribeSimulation::DestroyInstance();
-    VillagerManager::DestroyInstance();
-    SoundManager::DestroyInstance();
-    TextTable::DestroyInstance();
-    GameState::DestroyInstance();
-    LogFile::DestroyInstance();
+    DestroyGameSingletons();
     kit::SetProgramFolder("");
 }
 
@@ -160,41 +151,33 @@ TEST(ProgramTest, OpensAVillageInProgressInTheVillageView) {
     EXPECT_GT(SavedPlaySeconds(folder), 0);
 }
 
-// Not a test: writes the village in progress into $KORUBI_VILLAGE_FOLDER, to look at it in
-// the real game (run with --gtest_also_run_disabled_tests).
-TEST(ProgramTest, DISABLED_WriteAVillageInProgress) {
+// The village tools below: each writes the village in progress, shaped as it says, into
+// $KORUBI_VILLAGE_FOLDER, to look at it in the real game (run them with
+// --gtest_also_run_disabled_tests); skipped when that names no folder.
+void WriteIntoVillageFolder(const std::function<void(GameState&)>& shape = {}) {
     const char* target = std::getenv("KORUBI_VILLAGE_FOLDER");
     if (!target || !*target) GTEST_SKIP() << "KORUBI_VILLAGE_FOLDER names no folder";
     std::string path = target;
     if (path.back() != '/') path += '/';
-    WriteVillageInProgress(path);
+    WriteVillageInProgress(path, shape);
 }
 
-// The folder named by $KORUBI_VILLAGE_FOLDER, ending in a slash; empty when none is named.
-std::string VillageFolder() {
-    const char* target = std::getenv("KORUBI_VILLAGE_FOLDER");
-    std::string path = target ? target : "";
-    if (!path.empty() && path.back() != '/') path += '/';
-    return path;
-}
+// Not a test: the village in progress as it is.
+TEST(ProgramTest, DISABLED_WriteAVillageInProgress) { WriteIntoVillageFolder(); }
 
-// Not a test: as above, with the village's first island event due, so that entering the
-// village view opens it.
+// Not a test: with the village's first island event due, so that entering the village view
+// opens it.
 TEST(ProgramTest, DISABLED_WriteAVillageWithItsFirstEventDue) {
-    const std::string path = VillageFolder();
-    if (path.empty()) GTEST_SKIP() << "KORUBI_VILLAGE_FOLDER names no folder";
-    WriteVillageInProgress(path, [](GameState& game) {
+    WriteIntoVillageFolder([](GameState& game) {
         game.statistics.eventsSeen = 0;
         game.nextEventTime = game.ElapsedSeconds() - 60;
     });
 }
 
-// Not a test: as above, with a few villagers buried in the burial ground (graves 0, 1, 2,
-// 11 and 23) and the next island event far away.
+// Not a test: with a few villagers buried in the burial ground (graves 0, 1, 2, 11 and 23)
+// and the next island event far away.
 TEST(ProgramTest, DISABLED_WriteAVillageWithUsedGraves) {
-    const std::string path = VillageFolder();
-    if (path.empty()) GTEST_SKIP() << "KORUBI_VILLAGE_FOLDER names no folder";
-    WriteVillageInProgress(path, [](GameState& game) {
+    WriteIntoVillageFolder([](GameState& game) {
         struct Buried {
             int grave;
             const char* name;
@@ -218,12 +201,10 @@ TEST(ProgramTest, DISABLED_WriteAVillageWithUsedGraves) {
     });
 }
 
-// Not a test: as above, with the cave's work done and the view opening on it, so that a
-// villager carried into the cave ends the game.
+// Not a test: with the cave's work done and the view opening on it, so that a villager
+// carried into the cave ends the game.
 TEST(ProgramTest, DISABLED_WriteAVillageWithTheCaveOpen) {
-    const std::string path = VillageFolder();
-    if (path.empty()) GTEST_SKIP() << "KORUBI_VILLAGE_FOLDER names no folder";
-    WriteVillageInProgress(path, [](GameState& game) {
+    WriteIntoVillageFolder([](GameState& game) {
         game.projects[ProjectId::Cave].done = 1;
         game.cameraX = 800;
         game.cameraY = 0;

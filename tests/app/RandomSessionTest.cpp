@@ -15,18 +15,11 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/TextTable.h"
-#include "framework/LogFile.h"
-#include "island/AmbientSounds.h"
-#include "island/EffectManager.h"
-#include "island/IslandProps.h"
-#include "island/RegionMap.h"
-#include "island/TribeSimulation.h"
-#include "island/VillagerManager.h"
 #include "platform/RandomGenerator.h"
 #include "platform/System.h"
 #include "platform/VideoBackend.h"
 #include "tests/app/PlayedGame.h"
+#include "tests/support/GameSingletons.h"
 
 namespace {
 
@@ -177,15 +170,7 @@ protected:
         }
         // Loading a village builds the island's singletons: they go with the game state,
         // as at the game's own shutdown, so the next start makes them afresh.
-        GameState::DestroyInstance();
-        RegionMap::DestroyInstance();
-        IslandProps::DestroyInstance();
-        AmbientSounds::DestroyInstance();
-        EffectManager::DestroyInstance();
-        TribeSimulation::DestroyInstance();
-        VillagerManager::DestroyInstance();
-        TextTable::DestroyInstance();
-        LogFile::DestroyInstance();
+        DestroyGameSingletons();
     }
 };
 

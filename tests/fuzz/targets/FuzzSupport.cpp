@@ -8,19 +8,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "core/GameState.h"
-#include "core/SoundManager.h"
-#include "framework/Display.h"
-#include "framework/LogFile.h"
-#include "island/AmbientSounds.h"
-#include "island/ButterflyFlock.h"
-#include "island/EffectManager.h"
-#include "island/IslandProps.h"
-#include "island/RegionMap.h"
-#include "island/TribeSimulation.h"
-#include "island/VillagerManager.h"
 #include "platform/RandomGenerator.h"
 #include "platform/System.h"
+#include "tests/support/GameSingletons.h"
 
 namespace {
 
@@ -71,19 +61,7 @@ void FuzzWorld::Reset() {
         if (entry.path().filename().string().rfind("fuzz", 0) == 0) std::filesystem::remove(entry.path(), ec);
 }
 
-void FuzzWorld::TearDown() {
-    TribeSimulation::DestroyInstance();
-    VillagerManager::DestroyInstance();
-    RegionMap::DestroyInstance();
-    IslandProps::DestroyInstance();
-    ButterflyFlock::DestroyInstance();
-    AmbientSounds::DestroyInstance();
-    EffectManager::DestroyInstance();
-    SoundManager::DestroyInstance();
-    GameState::DestroyInstance();
-    Display::DestroyInstance();
-    LogFile::DestroyInstance();
-}
+void FuzzWorld::TearDown() { DestroyGameSingletons(); }
 
 void FuzzWorld::WriteFile(const std::string& name, const uint8_t* data, size_t size) const {
     FILE* f = std::fopen((folder_ + name).c_str(), "wb");
