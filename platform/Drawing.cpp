@@ -1,7 +1,6 @@
 // Drawing.cpp: the pixel loops of the blits, fills and lines.
 #include "platform/Drawing.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
