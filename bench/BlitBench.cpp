@@ -4,7 +4,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include "bench/BenchSheets.h"
+#include <cstdlib>
+
 #include "platform/Drawing.h"
 #include "platform/DrawingRows.h"
 #include "platform/PixelConvert.h"
@@ -14,7 +15,17 @@ namespace {
 constexpr int kLayers = 450;
 
 // A figure inside its box: clear around, solid inside, a soft edge.
-kit::AlphaSurface Sprite() { return FigureSheet(1, 1, 40, 65); }
+kit::AlphaSurface Sprite() {
+    kit::AlphaSurface s(40, 65);
+    for (int y = 0; y < 65; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int dx = std::abs(2 * x - 40) * 100 / 40, dy = std::abs(2 * y - 65) * 100 / 65;
+            const int d = dx > dy ? dx : dy;
+            const uint8_t a = d < 70 ? 255 : d < 76 ? 128 : 0;
+            s.At(x, y) = kit::AlphaPixel(static_cast<uint16_t>(x * 500 + y * 3), a);
+        }
+    return s;
+}
 
 int LayerX(int i) { return (i * 41) % 760; }
 int LayerY(int i) { return (i * 29) % 535; }
