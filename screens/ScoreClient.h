@@ -35,8 +35,6 @@ public:
     // The reply's last status line.
     const char* ResponseText();
 
-    ScoreClientImpl* GetImpl() { return impl_; }
-
 private:
     ScoreClientImpl* impl_;  // owned
 };

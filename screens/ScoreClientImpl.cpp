@@ -110,18 +110,13 @@ std::string ScoreClientImpl::BuildQuery(const char* name, const char* digest, in
                                         int twinsBorn, int tripletsBorn, int gameStartTime, int version,
                                         int puzzlesSolved) const {
     std::string q;
-    auto number = [&q](const char* k, int value) {
-        if (!q.empty()) q += '&';
-        q += k;
-        q += '=';
-        q += std::to_string(value);
-    };
     auto text = [&q](const char* k, const std::string& value) {
         if (!q.empty()) q += '&';
         q += k;
         q += '=';
         q += value;
     };
+    auto number = [&text](const char* k, int value) { text(k, std::to_string(value)); };
     number("game", gameId);
     text("name", PercentEncode(name));
     number("score", score);

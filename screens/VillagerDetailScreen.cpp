@@ -14,6 +14,7 @@
 #include "framework/Display.h"
 #include "framework/Image.h"
 #include "framework/InputEvents.h"
+#include "framework/Rect.h"
 #include "framework/TextAlign.h"
 #include "framework/TextField.h"
 #include "island/VillagerManager.h"

@@ -5,10 +5,8 @@
 #pragma once
 #include <cstdint>
 
-#include "framework/Rect.h"
 #include "framework/Screen.h"
 
-class Button;
 class DetailMeters;
 class Display;
 class GameState;
