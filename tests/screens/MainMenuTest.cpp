@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
-
 // Where the Change Player dialog's rows and the delete question's OK lie on the display.
 class ChangeLayout : public ChangePlayerDialog {
 public:

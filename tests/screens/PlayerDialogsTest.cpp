@@ -27,9 +27,6 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
-
 class ChangeProbe : public ChangePlayerDialog {
 public:
     using ChangePlayerDialog::ChangePlayerDialog;
