@@ -152,9 +152,7 @@ void ChangePlayerDialog::OnActivate(bool active) {
     if (!active && typingRow >= 0) {
         const int row = typingRow;
         typingRow = -1;
-        ignoreDone = true;
-        nameFields[row]->Unfocus();
-        ignoreDone = false;
+        UnfocusQuietly(row);
         AbandonRow(row);
         game->Save(0);
     }
@@ -189,9 +187,7 @@ void ChangePlayerDialog::RowFocused(int row) {
     game->currentSlot = row + 1;
     if (game->slotUsed[row]) {
         // A player's name is not edited: a click on it switches to that village.
-        ignoreDone = true;
-        nameFields[row]->Unfocus();
-        ignoreDone = false;
+        UnfocusQuietly(row);
         if (game->currentSlot != game->previousSlot) {
             game->ChoosePlayer();
             ApplyVillageVolumes();
@@ -219,6 +215,12 @@ void ChangePlayerDialog::RowDone(int row) {
         AbandonRow(row);
     }
     HighlightCurrentPlayer();
+}
+
+void ChangePlayerDialog::UnfocusQuietly(int row) {
+    ignoreDone = true;
+    nameFields[row]->Unfocus();
+    ignoreDone = false;
 }
 
 void ChangePlayerDialog::AbandonRow(int row) {

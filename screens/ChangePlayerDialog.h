@@ -57,6 +57,8 @@ private:
     void DeletePlayer(int row);
     void RowFocused(int row);
     void RowDone(int row);
+    // Ends the row's typing without the TextFieldDone that Unfocus sends making a player.
+    void UnfocusQuietly(int row);
     // The row of a typed name goes back to "NEW PLAYER"; the current slot becomes the
     // previous one while that is a player, else the game state chooses.
     void AbandonRow(int row);

@@ -15,12 +15,7 @@
 #include "screens/DialogWidgets.h"
 
 namespace {
-// The wide buttons sit on the bottom row; the screen plays their sounds itself.
-Button* MakeWideButton(int id, const char* caption, int x, Screen* parent) {
-    Button* button = MakeDialogButton(id, caption, parent, false);
-    button->SetPosition(x, 563);
-    return button;
-}
+constexpr int kBottomRowY = 563;  // the wide buttons' row; the screen plays their sounds itself
 }  // namespace
 
 HelpScreen::HelpScreen()
@@ -32,8 +27,8 @@ HelpScreen::HelpScreen()
              new FrameGridImage("help3.jpg", 1, 1), new FrameGridImage("help4.jpg", 1, 1),
              new FrameGridImage("credits.jpg", 1, 1)},
       title_(new TextField(this, 400, 5, "Help", TextAlign::Center, nullptr)),
-      menu_(MakeWideButton(kMenuId, "Menu", 5, this)),
-      credits_(MakeWideButton(kCreditsId, "Credits", 138, this)),
+      menu_(MakeSilentDialogButton(kMenuId, "Menu", 5, kBottomRowY, this)),
+      credits_(MakeSilentDialogButton(kCreditsId, "Credits", 138, kBottomRowY, this)),
       rightArrow_(new Button(kRightArrowId, "rightarrow.png", 418, 561, this)),
       leftArrow_(new Button(kLeftArrowId, "leftarrow.png", 375, 561, this)) {
     title_->SetColors(kColorBrown, kColorTransparent);
@@ -117,9 +112,6 @@ bool HelpScreen::OnMessage(int id, int param) {
 }
 
 bool HelpScreen::OnKey(int type, int code, int) {
-    if (type == InputEventType::KeyDown && code == KeyCode::F3) {
-        customCursor_ = !customCursor_;
-        if (Display* display = Display::Get()) display->SetCustomCursor(customCursor_);
-    }
+    FlipCustomCursorOnF3(type, code, customCursor_);
     return false;
 }

@@ -8,7 +8,6 @@
 #include "core/SoundEffectId.h"
 #include "core/SoundManager.h"
 #include "framework/Button.h"
-#include "framework/Display.h"
 #include "framework/InputEvents.h"
 #include "screens/DialogWidgets.h"
 
@@ -21,18 +20,13 @@ constexpr int kFirstSkippedText = 93;
 constexpr int kLastSkippedText = 143;
 constexpr int kWelcomeText = 120;
 
-// The answers carry no sounds of their own: the page plays them.
-Button* MakeAnswerButton(int id, const char* caption, int x, Screen* parent) {
-    Button* button = MakeDialogButton(id, caption, parent, false);
-    button->SetPosition(x, 560);
-    return button;
-}
+constexpr int kAnswerY = 560;  // the answers carry no sounds of their own: the page plays them
 }  // namespace
 
 IntroQuestionScreen::IntroQuestionScreen()
     : StoryScreen(kQuestionPage, ScreenId::MainGame, false),
-      yes_(MakeAnswerButton(kYesId, "Yes", 228, this)),
-      no_(MakeAnswerButton(kNoId, "No", 428, this)) {}
+      yes_(MakeSilentDialogButton(kYesId, "Yes", 228, kAnswerY, this)),
+      no_(MakeSilentDialogButton(kNoId, "No", 428, kAnswerY, this)) {}
 
 IntroQuestionScreen::~IntroQuestionScreen() {
     for (Button* button : {yes_, no_}) {
@@ -70,9 +64,6 @@ bool IntroQuestionScreen::OnMessage(int id, int param) {
 }
 
 bool IntroQuestionScreen::OnKey(int type, int code, int) {
-    if (type == InputEventType::KeyDown && code == KeyCode::F3) {
-        customCursor_ = !customCursor_;
-        if (Display* display = Display::Get()) display->SetCustomCursor(customCursor_);
-    }
+    FlipCustomCursorOnF3(type, code, customCursor_);
     return false;
 }

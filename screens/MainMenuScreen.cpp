@@ -32,10 +32,20 @@ constexpr ButtonSpec kButtons[6] = {
     {MainMenuScreen::kQuitId, 151, 390, "Quit"},       {MainMenuScreen::kChangePlayerId, 490, 50, "Change Player"},
 };
 
-// Drift per frame by layer, and the heights a cloud starts again at.
+// Drift per frame by layer, and the heights a cloud starts again at, in the order the
+// clouds move.
 constexpr float kFrontDrift = 0.05f;
 constexpr float kMiddleDrift = 0.025f;
 constexpr float kBackDrift = 0.01f;
+struct CloudLayer {
+    int slot;
+    float drift;
+    int heightRange, heightBase;
+};
+constexpr CloudLayer kCloudOrder[6] = {
+    {MainMenuScreen::Front1, kFrontDrift, 50, 10},   {MainMenuScreen::Middle1, kMiddleDrift, 60, 100},
+    {MainMenuScreen::Back1, kBackDrift, 60, 150},    {MainMenuScreen::Front2, kFrontDrift, 50, 10},
+    {MainMenuScreen::Middle2, kMiddleDrift, 60, 100}, {MainMenuScreen::Back2, kBackDrift, 60, 150}};
 
 }  // namespace
 
@@ -142,15 +152,7 @@ void MainMenuScreen::OnUpdate() {
     glow_ += glowStep_;
     if (glow_ >= 0.95f || glow_ <= 0.0f) glowStep_ = -glowStep_;
 
-    struct Layer {
-        int slot;
-        float drift;
-        int heightRange, heightBase;
-    };
-    static constexpr Layer kOrder[6] = {{Front1, kFrontDrift, 50, 10},   {Middle1, kMiddleDrift, 60, 100},
-                                        {Back1, kBackDrift, 60, 150},    {Front2, kFrontDrift, 50, 10},
-                                        {Middle2, kMiddleDrift, 60, 100}, {Back2, kBackDrift, 60, 150}};
-    for (const Layer& layer : kOrder) {
+    for (const CloudLayer& layer : kCloudOrder) {
         Cloud& cloud = clouds_[layer.slot];
         cloud.x += layer.drift;
         if (cloud.x > 800.0f) {

@@ -1,11 +1,9 @@
 // MessageDialog.cpp: the box sized to its text and buttons, and the choice.
 #include "screens/MessageDialog.h"
 
-#include "core/SoundManager.h"
 #include "core/TextTable.h"
 #include "framework/ArialBoldFont.h"
 #include "framework/Button.h"
-#include "framework/Color.h"
 #include "framework/FrameGridImage.h"
 #include "framework/InputEvents.h"
 #include "framework/NineSliceFrame.h"

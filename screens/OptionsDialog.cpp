@@ -1,6 +1,8 @@
 // OptionsDialog.cpp: the options' layout, presses and handle drags.
 #include "screens/OptionsDialog.h"
 
+#include <algorithm>
+
 #include "core/GameState.h"
 #include "core/GameTypes.h"
 #include "core/SoundEffectId.h"
@@ -63,8 +65,6 @@ constexpr float kVolumePerPixel = 0.0042372881f;
 constexpr float kPixelsPerVolume = 236.0f;
 
 constexpr int kDoneBottom = 15;
-
-int Clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 
 }  // namespace
 
@@ -145,7 +145,7 @@ bool OptionsDialog::OnMouse(int type, int x, int y) {
 }
 
 float OptionsDialog::Drag(int x, int32_t& handleX) {
-    handleX = Clamp(x - left - kHandleGrip, 0, kHandleTravel);
+    handleX = std::clamp(x - left - kHandleGrip, 0, kHandleTravel);
     return static_cast<float>(handleX) * kVolumePerPixel;
 }
 

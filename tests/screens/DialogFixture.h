@@ -53,6 +53,10 @@ public:
 
 class DialogTest : public SoundTestBase {
 protected:
+    // The Windows virtual keys PressKey takes for Enter and Escape.
+    static constexpr int kEnterKey = 13;
+    static constexpr int kEscapeKey = 27;
+
     DialogTest();
     ~DialogTest() override;
 

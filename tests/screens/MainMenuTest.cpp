@@ -24,24 +24,9 @@
 #include "screens/DialogStyle.h"
 #include "screens/MessageDialog.h"
 #include "tests/screens/DialogFixture.h"
+#include "tests/screens/PlayerDialogProbes.h"
 
 namespace {
-
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
-
-// Where the Change Player dialog's rows and the delete question's OK lie on the display.
-class ChangeLayout : public ChangePlayerDialog {
-public:
-    ChangeLayout() : ChangePlayerDialog(DialogStyle::Green) {}
-    Rect Field(int row) const { return OnDisplay(nameFields[row], rect); }
-    Rect Delete(int row) const { return OnDisplay(deleteButtons[row], rect); }
-};
-class QuestionLayout : public MessageDialog {
-public:
-    QuestionLayout() : MessageDialog(static_cast<TextId>(388), DialogStyle::Green, true) {}
-    Rect Ok() const { return OnDisplay(okButton, rect); }
-};
 
 // The menu under test: the fixture's script screen runs its steps in each of the menu's
 // draws, which every frame of a dialog over the menu makes.
@@ -147,7 +132,7 @@ TEST_F(MainMenuTest, ChangePlayerPlaysOnOnlyAfterASwitch) {
         AddPlayer("Bo", 900, 2);
         AddPlayer("Aki", 500, 1);
         game->mushroomExpiry = 12345;
-        const Rect row2 = ChangeLayout().Field(1);
+        const Rect row2 = ChangeProbe(DialogStyle::Green).Field(1);
         ScriptedMenu& m = Menu();
         const int sounds = Plays("sock.ogg");
         if (change)
@@ -177,8 +162,8 @@ TEST_F(MainMenuTest, ChangePlayerPlaysOnOnlyAfterASwitch) {
 // profile is current any more.
 TEST_F(MainMenuTest, DeletingTheCurrentPlayerThenCancellingTheNicknameShowsNoPlayer) {
     AddPlayer("Aki", 500);
-    const Rect deleteRow1 = ChangeLayout().Delete(0);
-    const Rect answerOk = QuestionLayout().Ok();
+    const Rect deleteRow1 = ChangeProbe(DialogStyle::Green).Delete(0);
+    const Rect answerOk = QuestionProbe().Ok();
     ScriptedMenu& m = Menu();
     ASSERT_TRUE(LabelShown());
     back.Script({[&] { ClickCenterOf(deleteRow1); }, [&] { ClickCenterOf(answerOk); },

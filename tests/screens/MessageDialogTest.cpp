@@ -21,9 +21,6 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
-
 // A message box whose layout a test may read.
 class MessageProbe : public MessageDialog {
 public:

@@ -24,40 +24,13 @@
 #include "screens/MessageDialog.h"
 #include "screens/NewPlayerDialog.h"
 #include "tests/screens/DialogFixture.h"
+#include "tests/screens/PlayerDialogProbes.h"
 
 namespace {
-
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
-
-class ChangeProbe : public ChangePlayerDialog {
-public:
-    using ChangePlayerDialog::ChangePlayerDialog;
-    Rect Field(int row) const { return OnDisplay(nameFields[row], rect); }
-    Rect Delete(int row) const { return OnDisplay(deleteButtons[row], rect); }
-    Rect Ok() const { return OnDisplay(okButton, rect); }
-    Rect Placed() const { return rect; }
-    bool DeleteShown(int row) const { return FindChild(kFirstDeleteId + row) != nullptr; }
-    std::string Text(int row) const {
-        char text[64];
-        nameFields[row]->GetText(text, sizeof text);
-        return text;
-    }
-    int Highlighted() const { return highlightedRow; }
-    int RowBase() const { return rowBase; }
-};
 
 class NewProbe : public NewPlayerDialog {
 public:
     using NewPlayerDialog::NewPlayerDialog;
-    Rect Ok() const { return OnDisplay(okButton, rect); }
-    Rect Cancel() const { return OnDisplay(cancelButton, rect); }
-};
-
-// Where the delete question's buttons lie.
-class QuestionProbe : public MessageDialog {
-public:
-    QuestionProbe() : MessageDialog(static_cast<TextId>(388), DialogStyle::Green, true) {}
     Rect Ok() const { return OnDisplay(okButton, rect); }
     Rect Cancel() const { return OnDisplay(cancelButton, rect); }
 };
