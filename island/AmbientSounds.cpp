@@ -32,7 +32,6 @@ bool AmbientSounds::Exists() { return g_ambientSounds != nullptr; }
 AmbientSounds::AmbientSounds() {
     sounds = SoundManager::Instance();
     state = GameState::Instance();
-    for (AmbientEmitter& e : emitters) e = AmbientEmitter{};
 }
 
 int32_t AmbientSounds::AddEmitter(int32_t sound, int32_t key, EmitterType type, int32_t x, int32_t y,

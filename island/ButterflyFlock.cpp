@@ -73,8 +73,6 @@ ButterflyFlock::ButterflyFlock() {
     tribe = VillagerManager::Instance();
     effects = EffectManager::Instance();
     image = new FrameGridImage("butterflygreen.png", 4, 5);
-    sharedPoint = Point(0, 0);
-    tick = 0;
     Reset();
 }
 
@@ -211,7 +209,7 @@ void ButterflyFlock::UpdateOnIsland() {
             case ButterflyState::FollowGoldenChild: {
                 for (int slot = 0; slot < kVillagerSlots; ++slot) {
                     const Villager& v = tribe->At(slot);
-                    if (v.exists && v.familyId == kGoldenChildFamily) {
+                    if (v.exists && v.IsGoldenChild()) {
                         FlyTowards(i, v.x, v.y);
                         break;
                     }

@@ -35,8 +35,6 @@ EffectManager::EffectManager() {
             if (info.stripIndex == i) columns = info.stripFrames;
         strips[i] = new FrameGridImage(kStripFiles[i], columns, 1);
     }
-    for (Effect& e : effects) e = Effect{};
-    stepCounter = 0;
 }
 
 EffectManager::~EffectManager() {

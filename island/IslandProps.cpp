@@ -52,8 +52,6 @@ constexpr PropImageFile kPropImageFiles[kPropImageCount] = {
     {PropImage::GardenRestored, "garden_restored.png", 1},
 };
 
-constexpr int kMushroomFrame = 13;  // 14 for the golden one
-
 }  // namespace
 
 IslandProps* IslandProps::Instance() {

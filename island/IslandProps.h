@@ -65,6 +65,8 @@ struct Prop {
 class IslandProps {
 public:
     static constexpr int kCapacity = 256;
+    // The mushroom's frame of the carried-item sheet; the golden one is the next.
+    static constexpr int32_t kMushroomFrame = 13;
 
     static IslandProps* Instance();
     static void DestroyInstance();

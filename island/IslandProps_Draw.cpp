@@ -47,8 +47,11 @@ void IslandProps::DrawOnOverview() {
     for (const Prop& p : props) {
         if (!p.used) break;
         PropImage kind = PropImage::SmallHut;
-        for (int i = 0; i < kPropImageCount; ++i)
-            if (images[i] == p.image) kind = static_cast<PropImage>(i);
+        for (int i = 0; i < kPropImageCount; ++i) {
+            if (images[i] != p.image) continue;
+            kind = static_cast<PropImage>(i);
+            break;
+        }
 
         switch (kind) {
             case PropImage::FoodSmall:
@@ -59,7 +62,7 @@ void IslandProps::DrawOnOverview() {
             case PropImage::Tools3:
                 continue;
             case PropImage::CarriedItems:
-                if (p.frame == 13 || p.frame == 14) continue;  // the mushroom
+                if (p.frame == kMushroomFrame || p.frame == kMushroomFrame + 1) continue;
                 break;
             default:
                 break;

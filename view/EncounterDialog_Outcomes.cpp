@@ -8,6 +8,7 @@
 #include "island/VillagerManager.h"
 #include "view/EncounterDialog.h"
 #include "view/EventTextExpansion.h"
+#include "view/EventVillagers.h"
 
 namespace {
 
@@ -76,22 +77,19 @@ void EncounterDialog::ApplyEncounterChoice() {
         case EncounterKind::FoodCrate:
             SubstitutePhrase(out, size, texts.GetText(249), texts.GetText(249 + m));
             appendResultLine(kFoodWord, 500 * m);
-            game.food += 500 * m;
-            game.statistics.foodGathered += 500 * m;
+            EventVillagers::GainFood(game, 500 * m);
             break;
         case EncounterKind::ToolsCrate:
             opened(amountWord, 269);
             appendResultLine(kTechPointsWord, 1000 * m);
-            game.techPoints += static_cast<uint32_t>(1000 * m);
-            game.statistics.pointsEarned += 1000 * m;
+            EventVillagers::GainTechPoints(game, 1000 * m);
             break;
         case EncounterKind::TaintedToolsCrate:
             opened(amountWord, 268);
             appendResultLine(kTechPointsWord, 500 * m);
             // "but" and the phrase of the scraped villagers, expanded on their own.
             appendExpanded(texts.GetText(275), texts.GetText(256));
-            game.techPoints += static_cast<uint32_t>(500 * m);
-            game.statistics.pointsEarned += 500 * m;
+            EventVillagers::GainTechPoints(game, 500 * m);
             SickenVillagers(10 + 5 * m, false, 0);
             break;
         case EncounterKind::RatCrate: {

@@ -1,8 +1,11 @@
-// EventVillagers.cpp: the villager pick, sickness and the age reset of the island events.
+// EventVillagers.cpp: the villager pick, sickness, the age reset and the gains of the
+// island events.
 #include "view/EventVillagers.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "core/GameState.h"
 #include "framework/ApplicationBase.h"
 #include "island/VillagerManager.h"
 
@@ -48,4 +51,14 @@ void EventVillagers::MakeYoung(Villager& v, int age) {
     v.age = age;
     v.processedAge = age;
     if (v.nursingSince != 0) v.nursingSince = std::max(v.nursingSince + shift, 1);
+}
+
+void EventVillagers::GainFood(GameState& game, int amount) {
+    game.food += amount;
+    game.statistics.foodGathered += amount;
+}
+
+void EventVillagers::GainTechPoints(GameState& game, int amount) {
+    game.techPoints += static_cast<uint32_t>(amount);
+    game.statistics.pointsEarned += amount;
 }

@@ -1,8 +1,9 @@
 // EventVillagers.h: what the island events do to the tribe in the same way in every dialog:
-// the pick of the villager an event is about, sickness spreading, and a villager made
-// young again.
+// the pick of the villager an event is about, sickness spreading, a villager made young
+// again, and food or tech points gained.
 #pragma once
 
+class GameState;
 class VillagerManager;
 struct Villager;
 
@@ -23,4 +24,8 @@ public:
     // The villager is age units old again and caught up with it, so the tick goes on with it
     // at once; a pregnancy keeps the units it still had to go.
     static void MakeYoung(Villager& v, int age);
+
+    // Food or tech points come into the village's store and count in its statistics.
+    static void GainFood(GameState& game, int amount);
+    static void GainTechPoints(GameState& game, int amount);
 };

@@ -18,13 +18,13 @@
 #include "island/VillagerManager.h"
 #include "view/EventTextExpansion.h"
 #include "view/EventTextLayout.h"
+#include "view/EventVillagers.h"
 
 namespace {
 
 constexpr const char* kTileImage = "OrangeDlgTileGrid.png";
 constexpr int kTileColumns = 9;
 constexpr const char* kOkImage = "main_wide_button2.png";
-constexpr int kNewsFrameWidth = 464;
 constexpr int kContentMargin = 35;
 
 constexpr Color kCaptionColor = kColorBlack;
@@ -59,7 +59,6 @@ IslandNewsDialog::IslandNewsDialog(int magnitude)
       villagerManager(VillagerManager::Instance()),
       textTable(TextTable::Instance()) {
     display = Display::Get();
-    frameWidth = kNewsFrameWidth;
 
     ChooseNewsEvent(magnitude);
 
@@ -180,13 +179,11 @@ void IslandNewsDialog::ApplyNewsEvent(NewsEventKind kind, int m) {
             game.projects[ProjectId::Beach].progress = 0;
             break;
         case NewsEventKind::GoodLittleMonkey:
-            game.techPoints += static_cast<uint32_t>(m * 900);
-            game.statistics.pointsEarned += m * 900;
+            EventVillagers::GainTechPoints(game, m * 900);
             resultLine(kGain, kTechPointsWord, m * 900);
             break;
         case NewsEventKind::GreedyLittleMonkey:
-            game.food += m * 200;
-            game.statistics.foodGathered += m * 200;
+            EventVillagers::GainFood(game, m * 200);
             resultLine(kGain, kFoodWord, m * 200);
             break;
         case NewsEventKind::BarrelOfBabies: {

@@ -24,16 +24,6 @@ void RaiseLevel(GameState& game, Technology technology) {
 
 void RaiseSkill(int32_t& skill, int amount) { skill = std::min(skill + amount, 100); }
 
-void AddFood(GameState& game, int amount) {
-    game.food += amount;
-    game.statistics.foodGathered += amount;
-}
-
-void AddTechPoints(GameState& game, int amount) {
-    game.techPoints += static_cast<uint32_t>(amount);
-    game.statistics.pointsEarned += amount;
-}
-
 }  // namespace
 
 void StoryEventDialog::ApplyChoice() {
@@ -55,7 +45,7 @@ void StoryEventDialog::ApplyChoice() {
                 RaiseLevel(game, Technology::Spirituality);
             } else {
                 text = 172;
-                AddFood(game, 1000);
+                EventVillagers::GainFood(game, 1000);
             }
             break;
         case StoryEventKind::StrangeBerries:
@@ -138,7 +128,7 @@ void StoryEventDialog::ApplyChoice() {
             } else {
                 text = 207;
                 v.researchSkill = 100;
-                AddTechPoints(game, 3000);
+                EventVillagers::GainTechPoints(game, 3000);
             }
             break;
         case StoryEventKind::BlueVial:
@@ -173,7 +163,7 @@ void StoryEventDialog::ApplyChoice() {
                     text = 219;
                     RaiseSkill(v.farmingSkill, 65);
                     const int food = 300 + Random(200);
-                    AddFood(game, food);
+                    EventVillagers::GainFood(game, food);
                 } else {
                     text = 220;
                     const int harm = 25 + Random(25);
@@ -234,7 +224,7 @@ void StoryEventDialog::ApplyChoice() {
             } else {
                 text = 236;
                 const int points = 2000 + Random(3000);
-                AddTechPoints(game, points);
+                EventVillagers::GainTechPoints(game, points);
             }
             break;
     }
