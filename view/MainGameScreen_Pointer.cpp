@@ -3,8 +3,6 @@
 // tips); a move lifts and carries the pressed villager or drags the map; a release drops
 // the carried villager on a place or onto another villager. One gesture holds the capture
 // from the press to the release.
-#include <iterator>
-
 #include "core/GameState.h"
 #include "core/SoundEffectId.h"
 #include "core/SoundManager.h"
@@ -82,7 +80,7 @@ void MainGameScreen::Press(int x, int y) {
         mapDragging = true;
         const int wx = x + gameState->cameraX;
         const int wy = y + gameState->cameraY;
-        if (kGraveyard.Contains(wx, wy) && ClickGrave(wx, wy)) {
+        if (GraveDialog::kBurialGround.Contains(wx, wy) && ClickGrave(wx, wy)) {
             // The dialog took the click's release: the gesture is over, and the next
             // press, even on a panel button, must not come here.
             mapDragging = false;
@@ -296,10 +294,7 @@ void MainGameScreen::EndGesture() {
 }
 
 bool MainGameScreen::ClickGrave(int worldX, int worldY) {
-    const Point cell = GraveDialog::PickGraveCell(worldX - kGraveyard.left, worldY - kGraveyard.top);
-    const int index = cell.y * 10 + cell.x;
-    if (index < 0 || index >= static_cast<int>(std::size(gameState->graves))) return false;
-    if (static_cast<int32_t>(gameState->graves[index].ageAtDeath) < 1) return false;
+    if (!GraveDialog::GraveUsed(GraveDialog::GraveIndexAt(worldX, worldY))) return false;
     soundManager->PlayEffect(SoundEffectId::Tap);
     GraveDialog dialog("Done", 0, worldX, worldY);
     dialog.DoModal(this, false);
