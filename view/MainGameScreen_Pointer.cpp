@@ -85,7 +85,6 @@ void MainGameScreen::Press(int x, int y) {
             // press, even on a panel button, must not come here.
             mapDragging = false;
             villagerPressed = false;
-            SetHand(false);
             return;
         }
         if (gameState->projects[ProjectId::School].done && schoolRect.Contains(wx, wy)) {
@@ -296,6 +295,8 @@ void MainGameScreen::EndGesture() {
 bool MainGameScreen::ClickGrave(int worldX, int worldY) {
     if (!GraveDialog::GraveUsed(GraveDialog::GraveIndexAt(worldX, worldY))) return false;
     soundManager->PlayEffect(SoundEffectId::Tap);
+    // The press closed the hand; over the dialog the open hand clicks its button.
+    SetHand(false);
     GraveDialog dialog("Done", 0, worldX, worldY);
     dialog.DoModal(this, false);
     return true;
