@@ -37,6 +37,14 @@ int EdgeStep(int offset) {
 
 Point Feet(const Villager& v) { return Point(v.x + 20, v.y + 65); }
 
+// A random point by a villager's legs, from its sprite's top-left, for the puffs of a lift
+// and a drop; y is drawn before x.
+Point BesideTheFeet(Point position) {
+    const int y = position.y + 40 + Random(15);
+    const int x = position.x - 10 + Random(35);
+    return Point(x, y);
+}
+
 }  // namespace
 
 bool MainGameScreen::OnMouse(int type, int x, int y) {
@@ -153,10 +161,9 @@ void MainGameScreen::ShowPlaceInformation(int wx, int wy) {
 }
 
 void MainGameScreen::AddDust(Point p) {
-    const int y = p.y + 40 + Random(15);
-    const int x = p.x - 10 + Random(35);
+    const Point at = BesideTheFeet(p);
     const int layer = Random(2);
-    effectManager->AddFull(EffectKind::Dust, x, y, 1, false, kRise, static_cast<EffectLayer>(layer));
+    effectManager->AddFull(EffectKind::Dust, at.x, at.y, 1, false, kRise, static_cast<EffectLayer>(layer));
 }
 
 void MainGameScreen::LiftVillager(int slot) {
@@ -165,10 +172,9 @@ void MainGameScreen::LiftVillager(int slot) {
     Villager& v = villagerManager->At(slot);
     const Point p = villagerManager->Position(slot);
     if (v.carriedItem != CarriedItem::None && v.carriedItem != CarriedItem::Baby) {
-        const int y = p.y + 40 + Random(15);
-        const int x = p.x - 10 + Random(35);
-        effectManager->AddFull(EffectKind::CarriedItemFade, x, y, 1, false, static_cast<int>(v.carriedItem),
-                               EffectLayer::UnderVillagers);
+        const Point at = BesideTheFeet(p);
+        effectManager->AddFull(EffectKind::CarriedItemFade, at.x, at.y, 1, false,
+                               static_cast<int>(v.carriedItem), EffectLayer::UnderVillagers);
     }
     villagerManager->StartHold(slot);
 
@@ -239,7 +245,7 @@ void MainGameScreen::Release(int x, int y) {
     // A carried villager that is gone meanwhile ends the gesture as a plain press.
     if (VillagerManager::IsSlot(slot) && villagerManager->At(slot).exists) {
         Villager& v = villagerManager->At(slot);
-        auto spotUnderFeet = [&] { return regionMap->SpotAt(v.x + 20, v.y + 65); };
+        auto spotUnderFeet = [&] { return regionMap->SpotAt(Feet(v).x, Feet(v).y); };
         if (spotUnderFeet() != MapSpot::Water) {
             const Point p = villagerManager->Position(slot);
             for (int i = 0; i < 4; ++i) {
