@@ -190,7 +190,6 @@ protected:
         view->hintLine->GetText(text, sizeof text);
         return text;
     }
-    std::string Status(int slot) { return vm.At(slot).statusText; }
     // How often the effect of the id was started.
     int Plays(int id) {
         std::string file = SoundManager::kEffectFiles[id - 1];
