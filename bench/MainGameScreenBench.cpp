@@ -7,59 +7,26 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <string>
 
-#include <stdlib.h>
-#include <unistd.h>
-
+#include "bench/VillageViewScene.h"
 #include "core/GameState.h"
 #include "core/TextTable.h"
-#include "framework/ApplicationBase.h"
 #include "framework/Display.h"
 #include "framework/DisplayImpl.h"
-#include "framework/Image.h"
 #include "island/ButterflyFlock.h"
 #include "island/EffectManager.h"
 #include "island/IslandProps.h"
 #include "island/RegionMap.h"
 #include "island/VillagerManager.h"
-#include "platform/Clock.h"
-#include "platform/RandomGenerator.h"
-#include "platform/System.h"
-#include "tests/support/GameSingletons.h"
 #include "view/MainGameScreen.h"
 
 namespace {
 
-// A program folder of its own (the log goes there) whose images and sounds are the
-// generated data of the source tree.
-std::string ProgramFolder() {
-    // This file's path as the compiler saw it: relative paths start in the build folder,
-    // which holds the benchmark program's folder.
-    namespace fs = std::filesystem;
-    fs::path source = fs::path(__FILE__).parent_path().parent_path();
-    if (source.is_relative()) source = fs::canonical("/proc/self/exe").parent_path().parent_path() / source;
-    const std::string root = fs::weakly_canonical(source).string() + "/";
-    char pattern[] = "/tmp/korubi-bench-XXXXXX";
-    const char* folder = mkdtemp(pattern);
-    if (!folder) return root;
-    const std::string path = std::string(folder) + "/";
-    for (const char* data : {"images", "sounds"})
-        if (symlink((root + data).c_str(), (path + data).c_str()) != 0) return root;
-    return path;
-}
-
-class VillageViewScene {
+// The advanced village of 90 with its effects, the camera over its middle.
+class AdvancedVillage : public VillageViewScene {
 public:
-    VillageViewScene() {
-        kit::SetClock(&clock);
-        kit::RandomGenerator::Seed(11);
-        folder = ProgramFolder();
-        kit::SetProgramFolder(folder);
-        display = Display::CreateHeadless(800, 600);
+    AdvancedVillage() {
         game = GameState::Instance();
-        ApplicationBase::Header().clockOrigin = static_cast<int32_t>(clock.wallSeconds - 200000);
         TextTable::Instance()->CreateFont();
         view = new MainGameScreen();
         game->NewGame();
@@ -74,19 +41,6 @@ public:
         std::memset(game->messagePending, 0, sizeof game->messagePending);
         view->Update();  // the first frame's tick, outside the measurement
         view->Draw();
-    }
-    ~VillageViewScene() {
-        view->SetActive(false);
-        delete view;
-        DestroyGameSingletons();
-        kit::SetProgramFolder("");
-        kit::SetClock(nullptr);
-        std::filesystem::remove_all(folder);
-    }
-
-    // False when the generated pictures were not found.
-    bool HasPictures() {
-        return view->panelImage->GetWidth() == 800 && view->mapTiles.GetTile(0, 0)->GetWidth() > 0;
     }
 
     // Every project done but the cave, every technology at its top level.
@@ -150,21 +104,17 @@ public:
         }
     }
 
-    std::string folder;
-    kit::FakeClock clock;
-    Display* display = nullptr;
     GameState* game = nullptr;
-    MainGameScreen* view = nullptr;
 };
 
 void BM_MainGameScreenFrame(benchmark::State& state) {
-    VillageViewScene scene;
+    AdvancedVillage scene;
     if (!scene.HasPictures()) state.SkipWithError("the generated pictures are missing");
     for (auto _ : state) {
         scene.view->nextTickTime = UINT32_MAX;
         scene.view->Update();
         scene.view->Draw();
-        benchmark::DoNotOptimize(scene.display->GetImpl()->backBuffer->pixels.data());
+        benchmark::DoNotOptimize(Display::Get()->GetImpl()->backBuffer->pixels.data());
     }
     state.counters["population"] = scene.game->Population();
 }
@@ -172,13 +122,13 @@ BENCHMARK(BM_MainGameScreenFrame)->Unit(benchmark::kMicrosecond);
 
 // The frame of the 2-second tick: music, the simulation tick, the props and the rest.
 void BM_MainGameScreenFrameWithTick(benchmark::State& state) {
-    VillageViewScene scene;
+    AdvancedVillage scene;
     if (!scene.HasPictures()) state.SkipWithError("the generated pictures are missing");
     for (auto _ : state) {
         scene.view->nextTickTime = 0;
         scene.view->Update();
         scene.view->Draw();
-        benchmark::DoNotOptimize(scene.display->GetImpl()->backBuffer->pixels.data());
+        benchmark::DoNotOptimize(Display::Get()->GetImpl()->backBuffer->pixels.data());
     }
     state.counters["population"] = scene.game->Population();
 }

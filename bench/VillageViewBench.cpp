@@ -1,52 +1,30 @@
 // VillageViewBench.cpp: one frame of the village view as the controller runs it, with
 // no tick in it: update and draw of a village of 90 on the game's own pictures, its huts
 // and fields built, butterflies out and sparkles in the air, the panel showing a selected
-// villager. Run from the source folder (its images/ and sounds/ are the game's data).
+// villager.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstring>
-#include <filesystem>
-#include <string>
-#include <system_error>
 
-#include <unistd.h>
-
+#include "bench/VillageViewScene.h"
 #include "core/GameState.h"
-#include "core/SoundManager.h"
 #include "core/TextTable.h"
-#include "framework/ApplicationBase.h"
 #include "framework/Display.h"
 #include "framework/DisplayImpl.h"
-#include "framework/InputDispatcher.h"
-#include "framework/LogFile.h"
-#include "island/AmbientSounds.h"
 #include "island/ButterflyFlock.h"
-#include "island/EffectManager.h"
 #include "island/IslandProps.h"
 #include "island/RegionMap.h"
-#include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
-#include "platform/Clock.h"
-#include "platform/RandomGenerator.h"
-#include "platform/System.h"
 #include "view/MainGameScreen.h"
 
 namespace {
 
-class VillageView {
+// A village of 90 that has lived 30 seconds of frames, everyone gathered into the view.
+class LivedInVillage : public VillageViewScene {
 public:
-    VillageView() {
-        kit::SetClock(&clock);
-        kit::RandomGenerator::Seed(11);
-        // A folder of its own for the log and saves, with the game's data linked in.
-        folder = std::filesystem::temp_directory_path() / ("korubi-view-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        for (const char* data : {"images", "sounds"})
-            std::filesystem::create_directory_symlink(std::filesystem::current_path() / data, folder / data);
-        kit::SetProgramFolder(folder.string() + "/");
-        Display::CreateHeadless(800, 600);
+    LivedInVillage() {
         GameState& gs = *GameState::Instance();
-        ApplicationBase::Header().clockOrigin = static_cast<int32_t>(clock.wallSeconds - 200000);
         gs.NewGame();
         TextTable::Instance()->CreateFont();
         std::memset(gs.messagePending, 0, sizeof gs.messagePending);
@@ -57,8 +35,8 @@ public:
         gs.berries = 2000;
         gs.crops = 300;
         for (auto& t : gs.technologyLevels) t.level = 2;
-        for (ProjectId p : {ProjectId::RightHut, ProjectId::TopLeftHut, ProjectId::BottomLeftHut, ProjectId::Cemetery,
-                            ProjectId::Well, ProjectId::Beach, ProjectId::Butterflies})
+        for (ProjectId p : {ProjectId::RightHut, ProjectId::TopLeftHut, ProjectId::BottomLeftHut,
+                            ProjectId::Cemetery, ProjectId::Well, ProjectId::Beach, ProjectId::Butterflies})
             gs.projects[p].done = 1;
         gs.projects[ProjectId::Garden].progress = 40;
         view = new MainGameScreen();
@@ -88,20 +66,7 @@ public:
         }
         vm.SortDrawOrder();
     }
-    ~VillageView() {
-        if (view->IsActive()) view->SetActive(false);
-        delete view;
-        for (auto destroy : {&ButterflyFlock::DestroyInstance, &RegionMap::DestroyInstance, &IslandProps::DestroyInstance,
-                             &AmbientSounds::DestroyInstance, &EffectManager::DestroyInstance,
-                             &TribeSimulation::DestroyInstance, &VillagerManager::DestroyInstance,
-                             &TextTable::DestroyInstance, &SoundManager::DestroyInstance, &Display::DestroyInstance,
-                             &InputDispatcher::DestroyInstance, &GameState::DestroyInstance, &LogFile::DestroyInstance})
-            destroy();
-        kit::SetClock(nullptr);
-        kit::SetProgramFolder("");
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
-    }
+
     // A frame as the controller runs it; the clocks move a second every 30 frames.
     void Frame() {
         view->Update();
@@ -112,20 +77,15 @@ public:
         }
     }
 
-    kit::FakeClock clock;
-    std::filesystem::path folder;
-    MainGameScreen* view = nullptr;
     int frameInSecond = 0;
 };
 
-bool HasData() { return std::filesystem::exists("images") && std::filesystem::exists("sounds"); }
-
 void BM_VillageViewFrame90(benchmark::State& state) {
-    if (!HasData()) {
-        state.SkipWithError("run from the source folder: images/ and sounds/ are needed");
+    LivedInVillage village;
+    if (!village.HasPictures()) {
+        state.SkipWithError("the generated pictures are missing");
         return;
     }
-    VillageView village;
     for (auto _ : state) {
         village.Frame();
         benchmark::DoNotOptimize(Display::Get()->GetImpl()->backBuffer->pixels.data());

@@ -11,6 +11,7 @@
 #include "framework/FrameGridImage.h"
 #include "framework/InputEvents.h"
 #include "island/IslandProps.h"
+#include "view/SkillTitle.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ constexpr Color kLineColor = kColorTransparent;
 constexpr Color kButtonText = kColorBlack;
 constexpr Color kButtonHover = kColorDarkGrey;
 
-constexpr int kGroundWidth = kGraveColumns * kGraveCellSize;  // 300
-
-// Job words of the skill types 1..5.
-constexpr const char* kJobWords[] = {" Farmer", " Parent", " Scientist", " Builder", " Doctor"};
+constexpr int kGroundWidth = GraveDialog::kBurialGround.GetWidth();  // 300
 
 }  // namespace
 
@@ -41,9 +39,9 @@ GraveDialog::GraveDialog(const char* buttonText, int style, int worldX, int worl
                                     kFrameTiles, 1);
     SetFrame(frameTiles, kDialogSize, kDialogSize);
 
-    cell = PickGraveCell(worldX - kGraveGridLeft, worldY - kGraveGridTop);
+    cell = PickGraveCell(worldX - kBurialGround.left, worldY - kBurialGround.top);
     graveIndex = cell.y * kGraveColumns + cell.x;
-    if (!GraveUsed()) Close();
+    if (!GraveUsed(graveIndex)) Close();
 
     doneButton = new Button(buttonId, "main_wide_button2.png", 0, 0, this);
     doneButton->SetTextAndColors(buttonText, kButtonText, kButtonHover, kButtonHover, nullptr);
@@ -58,9 +56,13 @@ GraveDialog::~GraveDialog() {
     frameTiles = nullptr;
 }
 
-bool GraveDialog::GraveUsed() const {
-    // As the props and the village view's click test read it: a signed age above 0.
-    return static_cast<int32_t>(gameState->graves[graveIndex].ageAtDeath) > 0;
+int32_t GraveDialog::GraveIndexAt(int worldX, int worldY) {
+    const Point picked = PickGraveCell(worldX - kBurialGround.left, worldY - kBurialGround.top);
+    return picked.y * kGraveColumns + picked.x;
+}
+
+bool GraveDialog::GraveUsed(int32_t index) {
+    return static_cast<int32_t>(GameState::Instance()->graves[index].ageAtDeath) > 0;
 }
 
 bool GraveDialog::OnMessage(int id, int param) {
@@ -73,7 +75,7 @@ bool GraveDialog::OnMessage(int id, int param) {
 
 void GraveDialog::OnDrawContent() {
     // A free grave's dialog is closing before it has anything to say.
-    if (!display || !GraveUsed()) return;
+    if (!display || !GraveUsed(graveIndex)) return;
     const GraveRecord& grave = gameState->graves[graveIndex];
     const int x = rect.left + rect.GetWidth() / 2;
     char line[64];
@@ -103,8 +105,7 @@ void GraveDialog::FormatTitle(int32_t bestSkill, int32_t bestSkillType, char* ou
         std::snprintf(out, size, "Untrained");
         return;
     }
-    const char* rank = bestSkill < 50 ? "Trainee" : bestSkill < 90 ? "Adept" : "Master";
     // A damaged save's unknown type adds no job word.
-    const char* job = bestSkillType >= 1 && bestSkillType <= 5 ? kJobWords[bestSkillType - 1] : "";
-    std::snprintf(out, size, "%s%s", rank, job);
+    const char* job = SkillJobWord(bestSkillType);
+    std::snprintf(out, size, *job ? "%s %s" : "%s", SkillRankWord(bestSkill), job);
 }

@@ -8,6 +8,8 @@
 
 #include "framework/Point.h"
 #include "framework/PopupDialog.h"
+#include "framework/Rect.h"
+#include "island/IslandProps.h"
 
 class Button;
 class Display;
@@ -18,6 +20,11 @@ class TextTable;
 
 class GraveDialog : public PopupDialog {
 public:
+    // The burial ground in world pixels, edges included.
+    static constexpr Rect kBurialGround{kGraveGridLeft, kGraveGridTop,
+                                        kGraveGridLeft + (kGraveColumns * kGraveCellSize),
+                                        kGraveGridTop + (kGraveRows * kGraveCellSize)};
+
     // style 2: the orange frame, any other: the green one. The world point picks the grave;
     // a free grave closes the dialog at once.
     GraveDialog(const char* buttonText, int style, int worldX, int worldY);
@@ -33,6 +40,10 @@ public:
     // points on a shared edge go to the lower row and the left column, points outside the
     // ground to (0, 0).
     static Point PickGraveCell(int dx, int dy);
+    // The index of the grave under a world point of the burial ground (grave 0 outside it).
+    static int32_t GraveIndexAt(int worldX, int worldY);
+    // True when the grave holds someone: a signed age above 0, as the props read it too.
+    static bool GraveUsed(int32_t index);
     // "Untrained", or the rank by the best skill followed by the job of the skill type.
     static void FormatTitle(int32_t bestSkill, int32_t bestSkillType, char* out, size_t size);
 
@@ -42,8 +53,6 @@ public:
     int32_t buttonId = 2;
 
 private:
-    bool GraveUsed() const;
-
     SoundManager* soundManager;
     GameState* gameState;
     Display* display;

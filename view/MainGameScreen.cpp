@@ -26,6 +26,7 @@
 #include "island/RegionMap.h"
 #include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
+#include "view/SkillTitle.h"
 
 namespace {
 
@@ -47,9 +48,6 @@ constexpr PanelButton kPanelButtons[] = {
     {"Menu", "MS_Button_04.png", 57, 554, kMainGameMenuButton},
     {"Detail", "main_detail_button.png", 681, 485, kMainGameDetailButton},
 };
-
-// The job words of the titles, by SkillType.
-constexpr const char* kJobWords[] = {"", "Farmer", "Parent", "Scientist", "Builder", "Doctor"};
 
 }  // namespace
 
@@ -184,12 +182,8 @@ void MainGameScreen::TitleText(const Villager& v, int value, int type, char* tex
         snprintf(text, size, "Untrained");
         return;
     }
-    const char* rank = v.IsChild()   ? "Apprentice "
-                       : value >= 90 ? "Master "
-                       : value >= 50 ? "Adept "
-                                     : "Trainee ";
-    const char* job = type >= 1 && type <= kSkillTypeLast ? kJobWords[type] : "";
-    snprintf(text, size, "%s%s", rank, job);
+    // The rank keeps its trailing space also when there is no job word.
+    snprintf(text, size, "%s %s", v.IsChild() ? "Apprentice" : SkillRankWord(value), SkillJobWord(type));
 }
 
 void MainGameScreen::DrawPanel() {

@@ -49,8 +49,6 @@ public:
     static constexpr int32_t kCameraMaxX = 885;
     static constexpr int32_t kCameraMinY = -5;
     static constexpr int32_t kCameraMaxY = 1205;
-    // The burial ground in world pixels, edges included.
-    static constexpr Rect kGraveyard{1233, 200, 1533, 350};
     // Status texts stay this long in the hint line, hover texts a second (game clock).
     static constexpr int32_t kStatusSeconds = 5;
     static constexpr int32_t kHoverSeconds = 1;

@@ -9,7 +9,7 @@
 
 namespace {
 
-// The phrase an adult (or a grown Golden Child) sees over a spot; null for none. empty is
+// The phrase an adult (or a grown Golden Child) sees over a spot; null for none. noPronoun is
 // set when the whole text is the empty-bush line without a pronoun.
 const char* AdultPhrase(const GameState& g, const Villager& v, MapSpot spot, int feetY, bool& noPronoun) {
     const auto& projects = g.projects;

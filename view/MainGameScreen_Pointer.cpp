@@ -3,8 +3,6 @@
 // tips); a move lifts and carries the pressed villager or drags the map; a release drops
 // the carried villager on a place or onto another villager. One gesture holds the capture
 // from the press to the release.
-#include <iterator>
-
 #include "core/GameState.h"
 #include "core/SoundEffectId.h"
 #include "core/SoundManager.h"
@@ -38,6 +36,14 @@ int EdgeStep(int offset) {
 }
 
 Point Feet(const Villager& v) { return Point(v.x + 20, v.y + 65); }
+
+// A random point by a villager's legs, from its sprite's top-left, for the puffs of a lift
+// and a drop; y is drawn before x.
+Point BesideTheFeet(Point position) {
+    const int y = position.y + 40 + Random(15);
+    const int x = position.x - 10 + Random(35);
+    return Point(x, y);
+}
 
 }  // namespace
 
@@ -82,12 +88,11 @@ void MainGameScreen::Press(int x, int y) {
         mapDragging = true;
         const int wx = x + gameState->cameraX;
         const int wy = y + gameState->cameraY;
-        if (kGraveyard.Contains(wx, wy) && ClickGrave(wx, wy)) {
+        if (GraveDialog::kBurialGround.Contains(wx, wy) && ClickGrave(wx, wy)) {
             // The dialog took the click's release: the gesture is over, and the next
             // press, even on a panel button, must not come here.
             mapDragging = false;
             villagerPressed = false;
-            SetHand(false);
             return;
         }
         if (gameState->projects[ProjectId::School].done && schoolRect.Contains(wx, wy)) {
@@ -156,10 +161,9 @@ void MainGameScreen::ShowPlaceInformation(int wx, int wy) {
 }
 
 void MainGameScreen::AddDust(Point p) {
-    const int y = p.y + 40 + Random(15);
-    const int x = p.x - 10 + Random(35);
+    const Point at = BesideTheFeet(p);
     const int layer = Random(2);
-    effectManager->AddFull(EffectKind::Dust, x, y, 1, false, kRise, static_cast<EffectLayer>(layer));
+    effectManager->AddFull(EffectKind::Dust, at.x, at.y, 1, false, kRise, static_cast<EffectLayer>(layer));
 }
 
 void MainGameScreen::LiftVillager(int slot) {
@@ -168,10 +172,9 @@ void MainGameScreen::LiftVillager(int slot) {
     Villager& v = villagerManager->At(slot);
     const Point p = villagerManager->Position(slot);
     if (v.carriedItem != CarriedItem::None && v.carriedItem != CarriedItem::Baby) {
-        const int y = p.y + 40 + Random(15);
-        const int x = p.x - 10 + Random(35);
-        effectManager->AddFull(EffectKind::CarriedItemFade, x, y, 1, false, static_cast<int>(v.carriedItem),
-                               EffectLayer::UnderVillagers);
+        const Point at = BesideTheFeet(p);
+        effectManager->AddFull(EffectKind::CarriedItemFade, at.x, at.y, 1, false,
+                               static_cast<int>(v.carriedItem), EffectLayer::UnderVillagers);
     }
     villagerManager->StartHold(slot);
 
@@ -242,7 +245,7 @@ void MainGameScreen::Release(int x, int y) {
     // A carried villager that is gone meanwhile ends the gesture as a plain press.
     if (VillagerManager::IsSlot(slot) && villagerManager->At(slot).exists) {
         Villager& v = villagerManager->At(slot);
-        auto spotUnderFeet = [&] { return regionMap->SpotAt(v.x + 20, v.y + 65); };
+        auto spotUnderFeet = [&] { return regionMap->SpotAt(Feet(v).x, Feet(v).y); };
         if (spotUnderFeet() != MapSpot::Water) {
             const Point p = villagerManager->Position(slot);
             for (int i = 0; i < 4; ++i) {
@@ -296,11 +299,10 @@ void MainGameScreen::EndGesture() {
 }
 
 bool MainGameScreen::ClickGrave(int worldX, int worldY) {
-    const Point cell = GraveDialog::PickGraveCell(worldX - kGraveyard.left, worldY - kGraveyard.top);
-    const int index = cell.y * 10 + cell.x;
-    if (index < 0 || index >= static_cast<int>(std::size(gameState->graves))) return false;
-    if (static_cast<int32_t>(gameState->graves[index].ageAtDeath) < 1) return false;
+    if (!GraveDialog::GraveUsed(GraveDialog::GraveIndexAt(worldX, worldY))) return false;
     soundManager->PlayEffect(SoundEffectId::Tap);
+    // The press closed the hand; over the dialog the open hand clicks its button.
+    SetHand(false);
     GraveDialog dialog("Done", 0, worldX, worldY);
     dialog.DoModal(this, false);
     return true;

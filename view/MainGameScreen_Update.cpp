@@ -175,26 +175,19 @@ void MainGameScreen::RunDragLessons() {
     Flag8* pending = gameState->messagePending;
     const bool moved = AbsValue(gameState->cameraX - lessonCamera.x) > 50 ||
                        AbsValue(gameState->cameraY - lessonCamera.y) > 50;
-    if (pending[120]) {
-        pending[120] = 0;
-        gameState->QueueMessage(120, ScreenId::MainGame);
-    } else if (pending[94]) {
-        pending[94] = 0;
-        gameState->QueueMessage(94, ScreenId::MainGame);
-        lessonCamera = Point(gameState->cameraX, gameState->cameraY);
-    } else if (draggedVillager == -1 && pending[95]) {
-        if (moved) {
-            pending[95] = 0;
-            gameState->QueueMessage(95, ScreenId::MainGame);
-            lessonCamera = Point(gameState->cameraX, gameState->cameraY);
-        }
-    } else if (draggedVillager != -1 && pending[99] && !pending[97]) {
-        if (moved) {
-            pending[99] = 0;
-            pending[95] = 0;
-            pending[97] = 0;
-            gameState->QueueMessage(99, ScreenId::MainGame);
-        }
+    const Point camera(gameState->cameraX, gameState->cameraY);
+    // The first lesson that applies.
+    if (Lesson(120)) return;
+    if (Lesson(94)) {
+        lessonCamera = camera;
+        return;
+    }
+    if (draggedVillager == -1) {
+        if (moved && Lesson(95)) lessonCamera = camera;
+    } else if (pending[99] && !pending[97] && moved) {
+        pending[95] = 0;
+        pending[97] = 0;
+        Lesson(99);
     }
 }
 

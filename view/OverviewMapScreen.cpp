@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "core/GameState.h"
 #include "core/SoundEffectId.h"
@@ -21,6 +22,7 @@
 #include "island/IslandProps.h"
 #include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
+#include "view/MainGameScreen.h"
 
 namespace {
 
@@ -42,12 +44,10 @@ constexpr int kZoomEnd = 200;
 constexpr float kFadeStep = 0.04f;
 constexpr float kWindGain = 0.1f;
 
-// The camera that puts a map point in the middle of the village view, and its limits.
+// The camera that puts a map point in the middle of the village view.
 constexpr int kMapScale = 4;
 constexpr int kViewHalfWidth = 500;
 constexpr int kViewHalfHeight = 237;
-constexpr int kCameraMinX = -205, kCameraMaxX = 885;
-constexpr int kCameraMinY = -5, kCameraMaxY = 1205;
 
 TextField* Label(Screen* parent, int x, int y, const char* text, BitmapFont* font, Color color) {
     TextField* label = new TextField(parent, x, y, text, TextAlign::Center, font);
@@ -91,6 +91,9 @@ OverviewMapScreen::OverviewMapScreen()
     populationValue = Label(this, 221, 530, "2899", uiFont, kColorWhite);
     foodLabel = Label(this, 353, 526, textTable->GetText(kFoodText), nullptr, kBrown);
     foodValue = Label(this, 483, 530, "222222", uiFont, kColorWhite);
+    Control* order[kControlCount] = {populationValue, populationLabel, techValue,  techLabel, foodValue,
+                                     foodLabel,       doneButton,      menuButton, titleLabel};
+    std::copy(std::begin(order), std::end(order), controls);
     AddControls();
 
     const int now = gameState->ElapsedSeconds();
@@ -102,8 +105,6 @@ OverviewMapScreen::~OverviewMapScreen() {
     delete background;
     background = nullptr;
     // Removed first, so that a control a zoom has taken off the list is deleted too.
-    Control* controls[kControlCount] = {menuButton,      doneButton,      titleLabel, techLabel, techValue,
-                                        populationLabel, populationValue, foodLabel,  foodValue};
     for (Control* c : controls) {
         RemoveChild(c);
         delete c;
@@ -111,20 +112,18 @@ OverviewMapScreen::~OverviewMapScreen() {
 }
 
 void OverviewMapScreen::AddControls() {
-    Control* order[kControlCount] = {populationValue, populationLabel, techValue,  techLabel, foodValue,
-                                     foodLabel,       doneButton,      menuButton, titleLabel};
-    for (Control* c : order) AddChild(c);
+    for (Control* c : controls) AddChild(c);
 }
 
 bool OverviewMapScreen::OnMouse(int type, int x, int y) {
     if (type != InputEventType::MouseDown || !mapRect.Contains(x, y)) return false;
     zooming = true;
-    Control* controls[kControlCount] = {populationValue, populationLabel, techValue,  techLabel, foodValue,
-                                        foodLabel,       doneButton,      menuButton, titleLabel};
     for (Control* c : controls) RemoveChild(c);
     soundManager->PlayEffect(SoundEffectId::Thump);
-    gameState->cameraX = std::clamp((x - mapRect.left) * kMapScale - kViewHalfWidth, kCameraMinX, kCameraMaxX);
-    gameState->cameraY = std::clamp((y - mapRect.top) * kMapScale - kViewHalfHeight, kCameraMinY, kCameraMaxY);
+    gameState->cameraX = std::clamp((x - mapRect.left) * kMapScale - kViewHalfWidth,
+                                    MainGameScreen::kCameraMinX, MainGameScreen::kCameraMaxX);
+    gameState->cameraY = std::clamp((y - mapRect.top) * kMapScale - kViewHalfHeight,
+                                    MainGameScreen::kCameraMinY, MainGameScreen::kCameraMaxY);
     return false;
 }
 

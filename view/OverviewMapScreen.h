@@ -10,6 +10,7 @@
 #include "framework/Screen.h"
 
 class Button;
+class Control;
 class Display;
 class EffectManager;
 class GameState;
@@ -59,7 +60,7 @@ public:
 
 private:
     static constexpr int kControlCount = 9;
-    // The nine controls in the order they are added to the screen.
+    // Adds the nine controls in their order (below).
     void AddControls();
     void HandOverToVillageView();
 
@@ -89,4 +90,6 @@ private:
     TextField* populationValue = nullptr;
     TextField* foodLabel = nullptr;
     TextField* foodValue = nullptr;
+    // The nine above in the order they are added to the screen; the zoom takes them off.
+    Control* controls[kControlCount] = {};
 };

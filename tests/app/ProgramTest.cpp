@@ -174,6 +174,15 @@ TEST(ProgramTest, DISABLED_WriteAVillageWithItsFirstEventDue) {
     });
 }
 
+// Not a test: with a later island event due (one has been seen), so that entering the village
+// view opens a story event, island news or an encounter, drawn by chance.
+TEST(ProgramTest, DISABLED_WriteAVillageWithALaterEventDue) {
+    WriteIntoVillageFolder([](GameState& game) {
+        game.statistics.eventsSeen = 1;
+        game.nextEventTime = game.ElapsedSeconds() - 60;
+    });
+}
+
 // Not a test: with a few villagers buried in the burial ground (graves 0, 1, 2, 11 and 23)
 // and the next island event far away.
 TEST(ProgramTest, DISABLED_WriteAVillageWithUsedGraves) {

@@ -276,15 +276,7 @@ TEST_F(MainGameScreenTest, AnEventDialogEndsTheCarryUnderWay) {
 TEST_F(MainGameScreenTest, AQueuedLessonIsAnsweredInARealTipBox) {
     WriteTipPictures();
     gs.QueueMessage(100, ScreenId::MainGame);  // the berry bush, with the camera turned there
-    view->onModalFrame = [&](int frame) {
-        if (frame != 20) return;
-        for (int y = 250; y < 450; y += 4)
-            for (int x = 300; x < 500; x += 16) {
-                video.PushMouse(kit::VideoEventType::MouseMove, x, y);
-                video.PushMouse(kit::VideoEventType::MouseDown, x, y);
-                video.PushMouse(kit::VideoEventType::MouseUp, x, y);
-            }
-    };
+    ClickOverTheTipBoxInFrame(20);
     Tick();
     EXPECT_GT(view->modalFrames, 20);
     EXPECT_LT(view->modalFrames, 60) << "the OK button did not answer";
@@ -307,15 +299,7 @@ TEST_F(MainGameScreenTest, APressHeldWhileTheTickOpensATipBoxDragsNothingBehindI
     ASSERT_EQ(view->draggedVillager, held);
     ASSERT_EQ(Capture(), view);
     gs.QueueMessage(93, ScreenId::MainGame);
-    view->onModalFrame = [&](int frame) {
-        if (frame != 20) return;
-        for (int y = 250; y < 450; y += 4)
-            for (int x = 300; x < 500; x += 16) {
-                video.PushMouse(kit::VideoEventType::MouseMove, x, y);
-                video.PushMouse(kit::VideoEventType::MouseDown, x, y);
-                video.PushMouse(kit::VideoEventType::MouseUp, x, y);
-            }
-    };
+    ClickOverTheTipBoxInFrame(20);
     Tick();
     EXPECT_LT(view->modalFrames, 60) << "the OK button did not answer";
     EXPECT_EQ(view->draggedVillager, -1);

@@ -223,12 +223,18 @@ TEST_F(PointerTest, AFreeGraveFallsThroughAUsedOneOpensItsDialogAndTakesNoCaptur
     EXPECT_EQ(Plays(SoundEffectId::Tap), 0);
     Up(248, 215);
 
-    EndDialogsAfter(1);
-    view->inUpdate = true;  // the dialog runs inside the press; end it after a frame
+    // The dialog runs inside the press, under the open hand; it ends after a frame.
+    const Image* handOverTheDialog = nullptr;
+    view->onModalFrame = [&](int) {
+        handOverTheDialog = Display::Get()->GetImpl()->cursorImage;
+        Display::Get()->GetImpl()->window->SetExit();
+    };
+    view->inUpdate = true;
     Down(278, 215);
     view->inUpdate = false;
     EXPECT_EQ(Plays(SoundEffectId::Tap), 1);
     EXPECT_GE(view->modalFrames, 1);
+    EXPECT_EQ(handOverTheDialog, view->handOpenImage);
     EXPECT_FALSE(view->mapDragging);
     EXPECT_EQ(Capture(), nullptr);
     EXPECT_EQ(Display::Get()->GetImpl()->cursorImage, view->handOpenImage);

@@ -190,7 +190,6 @@ protected:
         view->hintLine->GetText(text, sizeof text);
         return text;
     }
-    std::string Status(int slot) { return vm.At(slot).statusText; }
     // How often the effect of the id was started.
     int Plays(int id) {
         std::string file = SoundManager::kEffectFiles[id - 1];
@@ -221,6 +220,19 @@ protected:
         };
     }
 
+    // In the given frame of the dialog, clicks through the window's events all over the
+    // middle of the screen, where the tip box's OK button is.
+    void ClickOverTheTipBoxInFrame(int frame) {
+        view->onModalFrame = [this, frame](int shown) {
+            if (shown != frame) return;
+            for (int y = 250; y < 450; y += 4)
+                for (int x = 300; x < 500; x += 16) {
+                    video.PushMouse(kit::VideoEventType::MouseMove, x, y);
+                    video.PushMouse(kit::VideoEventType::MouseDown, x, y);
+                    video.PushMouse(kit::VideoEventType::MouseUp, x, y);
+                }
+        };
+    }
     // The tip box's frame tiles and OK button, so that the box can be answered by a click.
     void WriteTipPictures() {
         WriteImage(folder, "GreenDlgTileGrid.png",
