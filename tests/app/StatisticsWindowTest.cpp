@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 
 #include "core/GameState.h"
@@ -37,11 +36,10 @@ public:
 };
 
 TEST(StatisticsWindow, DISABLED_RefreshInTheRealWindow) {
-    const char* source = std::getenv("KORUBI_SOURCE_DIR");
-    ASSERT_NE(source, nullptr);
+    const std::string source = SourceDir();
     TempProgramFolder folder;
-    ASSERT_EQ(::symlink((std::string(source) + "/images").c_str(), folder.File("images").c_str()), 0);
-    ASSERT_EQ(::symlink((std::string(source) + "/sounds").c_str(), folder.File("sounds").c_str()), 0);
+    ASSERT_EQ(::symlink((source + "/images").c_str(), folder.File("images").c_str()), 0);
+    ASSERT_EQ(::symlink((source + "/sounds").c_str(), folder.File("sounds").c_str()), 0);
     NoProxyScope noProxy;
     ScoreService service(folder.Path());
     ASSERT_TRUE(service.Running());

@@ -25,8 +25,7 @@ using kit::VideoEventType;
 constexpr int kFrameLimit = 1500;  // a loop that runs away fails instead of hanging
 
 void WriteTiles(const TempProgramFolder& folder, const char* name, Rgb c) {
-    // Each of the nine tiles one shade darker in blue, so the frame is one colour per tile
-    // in red and green.
+    // All nine tiles in one colour: the tests tell a frame from what lies around it by colour.
     const int width = 9 * kTile;
     std::vector<uint8_t> rgba(static_cast<size_t>(width) * kTile * 4);
     for (int y = 0; y < kTile; ++y)

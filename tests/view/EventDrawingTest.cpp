@@ -104,11 +104,11 @@ public:
 
 TEST(EventPictures, TheDialogsWithTheGamesPictures) {
     const char* out = std::getenv("KORUBI_EVENT_PICTURES");
-    const char* source = std::getenv("KORUBI_SOURCE_DIR");
-    if (!out || !source) GTEST_SKIP() << "set KORUBI_EVENT_PICTURES to a folder to write the pictures";
+    const std::string source = SourceDir();
+    if (!out) GTEST_SKIP() << "set KORUBI_EVENT_PICTURES to a folder to write the pictures";
     TempProgramFolder folder;
     FakeClockScope time;
-    std::filesystem::create_directory_symlink(std::string(source) + "/images", folder.File("images"));
+    std::filesystem::create_directory_symlink(source + "/images", folder.File("images"));
     GameState& gs = *GameState::Instance();
     for (auto& level : gs.technologyLevels) level.level = 1;
     Display* display = Display::CreateHeadless(800, 600);
