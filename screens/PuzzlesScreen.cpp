@@ -16,6 +16,7 @@
 #include "framework/TextAlign.h"
 #include "framework/TextField.h"
 #include "screens/DialogStyle.h"
+#include "screens/DialogWidgets.h"
 #include "screens/MessageDialog.h"
 #include "screens/StatisticsDialog.h"
 #include "screens/TutorialMessages.h"
@@ -131,8 +132,7 @@ bool PuzzlesScreen::OnKey(int type, int code, int) {
             gameState->SetCurrentScreen(ScreenId::MainGame);
             return false;
         case KeyCode::F3:
-            customCursor = !customCursor;
-            if (Display* shown = Display::Get()) shown->SetCustomCursor(customCursor);
+            FlipCustomCursorOnF3(type, code, customCursor);
             return false;
         default:
             return false;

@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int kEnterKey = 13;
-constexpr int kEscapeKey = 27;
 constexpr int kSpaceKey = 32;
 constexpr int kSendingText = 389;
 constexpr int kUpdatedText = 390;
