@@ -2,7 +2,6 @@
 #include "framework/LogFile.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,21 +17,13 @@
 
 namespace {
 LogFile* g_log = nullptr;
-// The file is mapped this much at a time; a killed run's file ends in at most this many
-// zero bytes after its last line.
-constexpr size_t kMapChunk = 256 * 1024;
 const char* const kWeekdays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 }  // namespace
 
 LogFileImpl::~LogFileImpl() {
-    if (fd < 0) return;
-    Unmap();
-    if (ftruncate(fd, static_cast<off_t>(end)) != 0) {
-        // The reserved tail stays as zero bytes; nothing else to do about it.
-    }
-    close(fd);
+    if (fd >= 0) close(fd);
 }
 
 bool LogFileImpl::Open() {
@@ -42,34 +33,11 @@ bool LogFileImpl::Open() {
     // written during teardown) appends instead of wiping what the run wrote.
     static std::set<std::string> startedThisRun;
     bool fresh = !append && startedThisRun.count(path) == 0;
-    int flags = O_RDWR | O_CREAT | O_CLOEXEC | (fresh ? O_TRUNC : 0);
+    int flags = O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | (fresh ? O_TRUNC : 0);
     fd = open(path.c_str(), flags, 0644);
     if (fd < 0) return false;
     startedThisRun.insert(path);
-    const off_t size = lseek(fd, 0, SEEK_END);
-    end = size > 0 ? static_cast<size_t>(size) : 0;
     return true;
-}
-
-bool LogFileImpl::MapFor(size_t bytes) {
-    if (map && end + bytes <= mapStart + mapLength) return true;
-    Unmap();
-    const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-    const size_t start = end / page * page;
-    const size_t length = (end - start + bytes + kMapChunk - 1) / kMapChunk * kMapChunk;
-    if (posix_fallocate(fd, static_cast<off_t>(start), static_cast<off_t>(length)) != 0) return false;
-    void* at = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED, fd, static_cast<off_t>(start));
-    if (at == MAP_FAILED) return false;
-    map = static_cast<char*>(at);
-    mapStart = start;
-    mapLength = length;
-    return true;
-}
-
-void LogFileImpl::Unmap() {
-    if (map) munmap(map, mapLength);
-    map = nullptr;
-    mapStart = mapLength = 0;
 }
 
 void LogFileImpl::WriteLineV(const char* format, va_list args) {
@@ -150,18 +118,12 @@ bool LogFileImpl::AppendPlainFormat(std::string& out, const char* format, va_lis
 }
 
 void LogFileImpl::WriteAll(const char* p, size_t left) {
-    if (MapFor(left)) {
-        std::memcpy(map + (end - mapStart), p, left);
-        end += left;
-        return;
-    }
     while (left > 0) {
-        ssize_t done = pwrite(fd, p, left, static_cast<off_t>(end));
+        ssize_t done = write(fd, p, left);
         if (done < 0 && errno == EINTR) continue;
         if (done <= 0) return;  // a full disk loses the line, never the game
         p += done;
         left -= static_cast<size_t>(done);
-        end += static_cast<size_t>(done);
     }
 }
 

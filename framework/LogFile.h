@@ -3,11 +3,9 @@
 #include <cstdarg>
 #include <string>
 
-// Each line goes straight into the file as it is written, with no buffer in the process, so
-// a crash or a kill right after a line still leaves that line in the file. The file is
-// written through a shared mapping of the part being filled (catch-ups log thousands of
-// lines, and a system call for each cost more than the rest of the catch-up); where a file
-// cannot be mapped, each line is one write of its own.
+// Each line goes to the file in one write of its own, with no buffer in the process: the
+// file is plain text of exactly the lines written at every moment, and a crash or a kill
+// right after a line still leaves that line in the file.
 class LogFileImpl {
 public:
     ~LogFileImpl();
@@ -25,13 +23,6 @@ private:
     long long stampSecond = -1;
     std::string stamp;
     std::string line;  // kept between lines so that writing a line allocates nothing
-    // The end of what the log holds, and the mapped stretch of the file that is being filled
-    // (reserved on disk first, so a full disk refuses the mapping instead of faulting).
-    size_t end = 0;
-    char* map = nullptr;
-    size_t mapStart = 0, mapLength = 0;
-    bool MapFor(size_t bytes);
-    void Unmap();
     void WriteAll(const char* p, size_t left);
     // Appends the caller's text as vsnprintf makes it.
     static void AppendFormat(std::string& out, const char* format, va_list args);

@@ -1,11 +1,11 @@
 // LogFileTest.cpp: line format, truncation at each run, a folder that cannot be written,
-// lines that survive a killed process.
+// a file that holds exactly its lines while open and after a killed process.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <climits>
+#include <filesystem>
 #include <cstdint>
 #include <regex>
 #include <sstream>
@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "framework/LogFile.h"
+#include "platform/System.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -55,8 +56,12 @@ TEST_F(LogFileTest, EachLineCarriesTheSecondItWasWrittenIn) {
 }
 
 // A player's bug report carries the log of the run that crashed: the last line written
-// before the end must be in the file even when the process never runs its teardown.
+// before the end must be in the file even when the process never runs its teardown, and
+// the file holds the lines and nothing after them.
 TEST_F(LogFileTest, ALineWrittenRightBeforeAKillIsInTheFile) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    time.clock.wallSeconds = 1704153600;
     LogFile::Instance()->WriteLine("first");
     pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -69,18 +74,14 @@ TEST_F(LogFileTest, ALineWrittenRightBeforeAKillIsInTheFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(WTERMSIG(status), SIGKILL);
-    // The killed run's file holds its lines, then at most the zero bytes reserved for more.
-    std::string text = folder.ReadText("brcLog.txt");
-    text.resize(text.find_last_not_of('\0') + 1);
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
-    EXPECT_NE(text.find(": first\n"), std::string::npos);
-    EXPECT_EQ(text.substr(text.size() - 16), ": last words 42\n");
+    EXPECT_EQ(folder.ReadText("brcLog.txt"), "Tue Jan 02 00:00:00 2024: first\n"
+                                              "Tue Jan 02 00:00:00 2024: last words 42\n");
 }
 
-// The file is filled through a mapping a stretch at a time: lines across the stretches'
-// seams arrive whole and in order, a log reopened in the same run appends after them, and
-// the closed file holds exactly the lines.
-TEST_F(LogFileTest, LinesAcrossTheMappedStretchesArriveWholeAndInOrder) {
+// Read while the game runs (tail -f, grep, a bug report copied from a running game), the
+// file is plain text: exactly the lines written so far, short and long, with no byte
+// reserved after them; a log reopened in the same run appends after them.
+TEST_F(LogFileTest, WhileOpenTheFileHoldsExactlyTheLinesWritten) {
     setenv("TZ", "UTC", 1);
     tzset();
     time.clock.wallSeconds = 1704153600;
@@ -89,18 +90,18 @@ TEST_F(LogFileTest, LinesAcrossTheMappedStretchesArriveWholeAndInOrder) {
         const std::string body = std::to_string(i) + std::string(static_cast<size_t>(i % 97), 'a' + i % 26);
         LogFile::Instance()->WriteLine("%s", body.c_str());
         expected += "Tue Jan 02 00:00:00 2024: " + body + "\n";
+        if (i == 0 || i == 11999) {
+            const std::string open = folder.ReadText("brcLog.txt");
+            EXPECT_EQ(open.size(), expected.size()) << "after line " << i;
+            EXPECT_EQ(open.find('\0'), std::string::npos) << "after line " << i;
+        }
     }
-    LogFile::Instance()->WriteLine("%s", std::string(300000, 'z').c_str());  // longer than a stretch
+    LogFile::Instance()->WriteLine("%s", std::string(300000, 'z').c_str());
     expected += "Tue Jan 02 00:00:00 2024: " + std::string(300000, 'z') + "\n";
-    // While the log is open the file holds the lines, then only the reserved zero bytes.
-    const std::string open = folder.ReadText("brcLog.txt");
-    ASSERT_GE(open.size(), expected.size());
-    EXPECT_EQ(open.substr(0, expected.size()), expected);
-    EXPECT_EQ(open.find_first_not_of('\0', expected.size()), std::string::npos);
+    EXPECT_EQ(folder.ReadText("brcLog.txt"), expected);
     LogFile::DestroyInstance();
     EXPECT_EQ(folder.ReadText("brcLog.txt"), expected);
     LogFile::Instance()->WriteLine("after");
-    LogFile::DestroyInstance();
     EXPECT_EQ(folder.ReadText("brcLog.txt"), expected + "Tue Jan 02 00:00:00 2024: after\n");
 }
 
@@ -156,12 +157,25 @@ TEST_F(LogFileTest, ALogMadeAgainInTheSameRunAppends) {
     EXPECT_NE(text.find("after teardown"), std::string::npos);
 }
 
+// A log that cannot be made drops its lines without a word, and the next line tries again:
+// the first line that can be written starts the run's log afresh. The fixture is a program
+// folder beneath a regular file, which nobody, root included, can create a file in.
 TEST_F(LogFileTest, UnwritableFolderDropsLines) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can write anywhere";
-    chmod(folder.Path().c_str(), 0500);
-    LogFile::Instance()->WriteLine("lost");
-    chmod(folder.Path().c_str(), 0700);
-    EXPECT_FALSE(folder.Exists("brcLog.txt"));
+    setenv("TZ", "UTC", 1);
+    tzset();
+    time.clock.wallSeconds = 1704153600;
+    folder.WriteText("blocked", "a file, not a folder\n");
+    kit::SetProgramFolder(folder.File("blocked/"));
+    LogFile::Instance()->WriteLine("lost %d", 1);
+    LogFile::Instance()->WriteLine("lost %s", "two");
+    EXPECT_EQ(folder.ReadText("blocked"), "a file, not a folder\n");
+    std::filesystem::remove(folder.File("blocked"));
+    folder.MakeFolder("blocked");
+    folder.WriteText("blocked/brcLog.txt", "the last run\n");
+    LogFile::Instance()->WriteLine("kept");
+    LogFile::DestroyInstance();
+    EXPECT_EQ(folder.ReadText("blocked/brcLog.txt"), "Tue Jan 02 00:00:00 2024: kept\n");
+    kit::SetProgramFolder(folder.Path());
 }
 
 }  // namespace
