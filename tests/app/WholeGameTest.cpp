@@ -412,15 +412,16 @@ TEST_F(ReadabilityRunTest, EveryTextReadsOverWhatIsBehindIt) {
     GameState* gs = GameState::Instance();
     VillagerManager& vm = *gs->villagerManager;
 
-    // The village view: a villager selected and carried over the berry bushes (the
+    // The village view: a villager selected and carried to the blocked well (the
     // hint line tells what it could do there), the pause notice, a tip from the mask.
     game.Click(vm.At(0).x - gs->cameraX + 20, vm.At(0).y - gs->cameraY + 30, 4);
     game.Shot("r06-view-selected");
-    game.Press(vm.At(0).x - gs->cameraX + 20, vm.At(0).y - gs->cameraY + 30);
-    for (int i = 1; i <= 8; ++i) game.Move(700 - gs->cameraX + (i - 8) * 10, 400 - gs->cameraY);
-    game.Frames(4);
+    const int fromX = vm.At(0).x - gs->cameraX + 20, fromY = vm.At(0).y - gs->cameraY + 30;
+    game.Press(fromX, fromY);
+    for (int i = 1; i <= 8; ++i)
+        game.Move(fromX + (1060 - gs->cameraX - fromX) * i / 8, fromY + (560 - gs->cameraY - fromY) * i / 8);
     game.Shot("r07-view-hint");
-    game.Release(700 - gs->cameraX, 400 - gs->cameraY);
+    game.Release(1060 - gs->cameraX, 560 - gs->cameraY);
     game.Frames(4);
     game.Type(" ");
     game.Shot("r08-view-paused");
