@@ -57,6 +57,8 @@ void Display::SetCursorImage(Image* image, int hotspotX, int hotspotY) {
 void Display::SetCustomCursor(bool on) { impl_->SetCustomCursor(on); }
 void Display::GetMousePosition(Point& position) { impl_->GetMousePosition(position); }
 
+void Display::SetTextObserver(TextObserver* observer) { DisplayImpl::textObserver = observer; }
+
 void Display::SetDefaultFont(BitmapFont* font) { impl_->defaultFont = font; }
 BitmapFont* Display::GetDefaultFont() { return impl_->defaultFont; }
 Image* Display::CreateEmptyImage() { return new Image(""); }

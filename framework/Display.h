@@ -11,6 +11,7 @@ class DisplayImpl;
 class FrameGridImage;
 class FrameStripImage;
 class Image;
+class TextObserver;
 
 class Display {
 public:
@@ -86,6 +87,9 @@ public:
     void DrawStringRight(const char* text, int x, int y, Color color, BitmapFont* font);
     void DrawStringCentered(const char* text, int x, int y, Color color, BitmapFont* font);
     void DrawStringCenteredBetween(const char* text, int x1, int x2, int y, Color color, BitmapFont* font);
+
+    // Installs the observer every later text draw reports to (null: none, as in the game).
+    static void SetTextObserver(TextObserver* observer);
 
     DisplayImpl* GetImpl() { return impl_; }
 

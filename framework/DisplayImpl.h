@@ -14,6 +14,7 @@ class FrameGridImage;
 class FrameStripImage;
 class Image;
 class ImageImpl;
+class TextObserver;
 
 // The default text colour: white, never changed.
 inline constexpr Color kDefaultTextColor = kColorWhite;
@@ -65,11 +66,17 @@ public:
     // Clips a source rectangle drawn at (x, y) to the clip rectangle; false when nothing
     // remains.
     bool ClipToClipRect(Rect& source, int& x, int& y) const;
+    // Calls place(source, x, y) for each glyph of text drawn at (x, y), clipped as drawn.
+    template <typename Place>
+    void WalkGlyphs(const char* text, int x, int y, BitmapFont* font, Place place) const;
     // The opacity byte of an image alpha: whole part of (alpha x 255 + 0.5).
     static int ImageOpacity(float alpha);
 
     // The headless display's mouse position.
     void SetHeadlessMousePosition(Point position) { headlessMouse = position; }
+
+    // Told of every text before it is drawn (Display::SetTextObserver); null in the game.
+    static TextObserver* textObserver;
 
     int32_t width = 0;
     int32_t height = 0;

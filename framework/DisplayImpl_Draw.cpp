@@ -9,6 +9,7 @@
 #include "framework/FrameStripImage.h"
 #include "framework/Image.h"
 #include "framework/ImageImpl.h"
+#include "framework/TextObserver.h"
 #include "platform/Drawing.h"
 
 namespace {
@@ -210,15 +211,11 @@ void DisplayImpl::DrawRectOutline(Rect rect, float red, float green, float blue)
 
 BitmapFont* DisplayImpl::ResolveFont(BitmapFont* font) const { return font ? font : defaultFont; }
 
-void DisplayImpl::DrawString(const char* text, int x, int y, Color color, BitmapFont* font) {
-    font = ResolveFont(font);
-    if (!font || !text || !backBuffer) return;
+TextObserver* DisplayImpl::textObserver = nullptr;
+
+template <typename Place>
+void DisplayImpl::WalkGlyphs(const char* text, int x, int y, BitmapFont* font, Place place) const {
     BitmapFontImpl* impl = font->GetImpl();
-    if (!impl || !impl->surface) return;
-    if (color.a == 0) color = kDefaultTextColor;
-    const int opacity = color.a;
-    const kit::AlphaSurface* surface = impl->GetColoredSurface(color);
-    if (!surface) return;
     const int lineHeight = font->GetTextHeight(nullptr);
     int penX = x, penY = y;
     for (const char* p = text; *p; ++p) {
@@ -233,15 +230,33 @@ void DisplayImpl::DrawString(const char* text, int x, int y, Color color, Bitmap
         if (glyphWidth == 0) continue;
         Rect source = box;
         int gx = penX, gy = penY;
-        if (ClipToClipRect(source, gx, gy)) {
-            if (opacity == 255)
-                kit::BlitAlpha(*backBuffer, gx, gy, *surface, ToKit(source));
-            else
-                kit::BlitAlphaOpacity(*backBuffer, gx, gy, *surface, ToKit(source),
-                                      static_cast<uint8_t>(opacity));
-        }
+        if (ClipToClipRect(source, gx, gy)) place(source, gx, gy);
         penX += glyphWidth + impl->spacing;
     }
+}
+
+void DisplayImpl::DrawString(const char* text, int x, int y, Color color, BitmapFont* font) {
+    font = ResolveFont(font);
+    if (!font || !text || !backBuffer) return;
+    BitmapFontImpl* impl = font->GetImpl();
+    if (!impl || !impl->surface) return;
+    if (color.a == 0) color = kDefaultTextColor;
+    const int opacity = color.a;
+    const kit::AlphaSurface* surface = impl->GetColoredSurface(color);
+    if (!surface) return;
+    if (textObserver) {
+        textObserver->BeginText(text, color, font, *backBuffer);
+        WalkGlyphs(text, x, y, font, [&](const Rect& source, int gx, int gy) {
+            textObserver->Glyph(*surface, source, gx, gy);
+        });
+        textObserver->EndText();
+    }
+    WalkGlyphs(text, x, y, font, [&](const Rect& source, int gx, int gy) {
+        if (opacity == 255)
+            kit::BlitAlpha(*backBuffer, gx, gy, *surface, ToKit(source));
+        else
+            kit::BlitAlphaOpacity(*backBuffer, gx, gy, *surface, ToKit(source), static_cast<uint8_t>(opacity));
+    });
 }
 
 void DisplayImpl::DrawStringRight(const char* text, int x, int y, Color color, BitmapFont* font) {

@@ -56,6 +56,8 @@ public:
     void RefreshPlayerLabel();
 
     const Cloud& CloudAt(int slot) const { return clouds_[slot]; }
+    // Puts a cloud's picture at a screen point (tests sweep the clouds past the captions).
+    void PlaceCloud(int slot, float x, int32_t y) { clouds_[slot] = Cloud{x, y}; }
     float Glow() const { return glow_; }
     uint32_t IdleDeadline() const { return idleDeadline_; }
     int32_t Hovered() const { return hovered_; }

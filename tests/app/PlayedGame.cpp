@@ -182,4 +182,5 @@ void PlayedGame::Shot(const std::string& name) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     WriteSurfacePng(window.backBuffer, dir + "/" + name + ".png");
+    if (onShot) onShot(name);
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -71,6 +72,9 @@ public:
     // Writes the back buffer as a PNG: into $KORUBI_TEST_SHOTS when set (kept), else into
     // the program folder's "shots" folder (removed with it).
     void Shot(const std::string& name);
+    // Called with the name after each picture, at the stage the picture shows (it may run
+    // frames of its own); none when empty.
+    std::function<void(const std::string&)> onShot;
 
     ScriptedWindow window;
     kit::RecordingSoundBackend sound;

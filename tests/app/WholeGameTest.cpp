@@ -3,15 +3,20 @@
 // taking a picture of it ($KORUBI_TEST_SHOTS keeps them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "core/GameState.h"
 #include "core/ScreenId.h"
+#include "framework/InputDispatcher.h"
 #include "island/VillagerManager.h"
 #include "platform/VideoBackend.h"
+#include "screens/MainMenuScreen.h"
 #include "tests/app/PlayedGame.h"
 #include "tests/support/BackBufferSearch.h"
+#include "tests/support/ReadabilityMeter.h"
 
 namespace {
 
@@ -343,6 +348,223 @@ TEST_F(WholeGameTest, TheOpenedCaveEndsTheGame) {
     game.Click(211, 405, 10);
     ASSERT_TRUE(game.Until([&] { return !game.Running(); }, 100));
     EXPECT_TRUE(folder.Exists("Ondara1.brc"));
+}
+
+// The played game's walks that the readability run shares with the stages above.
+class ReadabilityRunTest : public WholeGameTest {
+protected:
+    // The cave's work done, the camera and villager 0 beside it: the villager carried in.
+    void CarryIntoTheOpenedCave() {
+        GameState* gs = GameState::Instance();
+        gs->projects[ProjectId::Cave].done = 1;
+        gs->cameraX = 800;
+        gs->cameraY = 0;
+        gs->villagerManager->At(0).x = 1050;
+        gs->villagerManager->At(0).y = 280;
+        game.Frames(2);
+        DragVillager(0, 1080, 120);
+    }
+    // From the menu: Quit, hours go by, the game started again up to its loading screen.
+    void QuitAndStartAgain(int hours) {
+        game.Click(211, 405, 10);
+        ASSERT_TRUE(game.Until([&] { return !game.Running(); }, 100));
+        time.clock.Advance(hours * 3600);
+        game.Start();
+        Seconds(3);
+        ASSERT_TRUE(ClickUntil(400, 300, ScreenId::Loading));
+    }
+};
+
+// The main menu while it is current: the screen among the dispatcher's listeners.
+MainMenuScreen* ShownMenu() {
+    for (ListenerNode* node = InputDispatcher::Instance()->Impl()->head; node; node = node->next)
+        if (auto* menu = dynamic_cast<MainMenuScreen*>(node->listener); menu && !node->removed) return menu;
+    return nullptr;
+}
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+constexpr int kCloudRowStep = 6;  // every sixth height: the pixels' checks are the point there
+#else
+constexpr int kCloudRowStep = 1;
+#endif
+
+// Every text of every screen the game is played through, measured against what lies
+// under its glyphs just before it is drawn: at each picture the run takes, two more
+// frames are measured. On the menu with a player the clouds are then put at every
+// position that brings them behind a caption. The table of each stage's lowest text is
+// printed.
+TEST_F(ReadabilityRunTest, EveryTextReadsOverWhatIsBehindIt) {
+    ReadabilityMeter meter;
+    game.onShot = [&](const std::string& stage) {
+        meter.Arm(stage);
+        game.Frames(1);
+        meter.NextFrame();
+        game.Frames(1);
+        meter.Disarm();
+    };
+    ToTheMenu();
+    if (HasFatalFailure()) return;
+    game.Shot("r01-menu");
+    game.Move(211, 205);
+    game.Shot("r01-menu-play-hovered");
+    NewVillage("Ayla", "r");  // the nickname, both story pages, the welcome box
+    if (HasFatalFailure()) return;
+    GameState* gs = GameState::Instance();
+    VillagerManager& vm = *gs->villagerManager;
+
+    // The village view: a villager selected and carried to the blocked well (the
+    // hint line tells what it could do there), the pause notice, a tip from the mask.
+    game.Click(vm.At(0).x - gs->cameraX + 20, vm.At(0).y - gs->cameraY + 30, 4);
+    game.Shot("r06-view-selected");
+    const int fromX = vm.At(0).x - gs->cameraX + 20, fromY = vm.At(0).y - gs->cameraY + 30;
+    game.Press(fromX, fromY);
+    for (int i = 1; i <= 8; ++i)
+        game.Move(fromX + (1060 - gs->cameraX - fromX) * i / 8, fromY + (560 - gs->cameraY - fromY) * i / 8);
+    game.Shot("r07-view-hint");
+    game.Release(1060 - gs->cameraX, 560 - gs->cameraY);
+    game.Frames(4);
+    game.Type(" ");
+    game.Shot("r08-view-paused");
+    game.Type(" ");
+    game.Click(196, 540, 10);
+    game.Shot("r09-view-tip");
+    AnswerBox();
+    game.Frames(10);
+
+    // The information screens and their dialogs.
+    gs->techPoints = 6500;
+    game.Type("t");
+    ASSERT_TRUE(Reach(ScreenId::Technologies, 10));
+    game.Frames(40);
+    game.Shot("r10-technologies");
+    game.Move(195, 150);
+    game.Frames(4);
+    game.Shot("r10-technologies-cost");
+    game.Key(VirtualKey::Escape, 10);
+    game.Type("p");
+    ASSERT_TRUE(Reach(ScreenId::Puzzles, 10));
+    game.Frames(40);
+    game.Shot("r11-puzzles");
+    game.Click(160, 105, 10);
+    game.Shot("r12-puzzle-box");
+    AnswerBox();
+    game.Click(190, 578, 20);
+    game.Shot("r13-statistics");
+    game.Key(VirtualKey::Return, 10);
+    game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(On(ScreenId::MainGame));
+    game.Click(vm.At(3).x - gs->cameraX + 20, vm.At(3).y - gs->cameraY + 30, 4);
+    game.Type("d");
+    ASSERT_TRUE(Reach(ScreenId::VillagerDetail, 10));
+    game.Frames(40);
+    game.Shot("r14-detail");
+    game.Key(VirtualKey::Escape, 10);
+    game.Type("m");
+    ASSERT_TRUE(Reach(ScreenId::OverviewMap, 10));
+    game.Frames(40);
+    game.Shot("r16-overview");
+    game.Key(VirtualKey::Escape, 10);
+
+    // The menu with a player, its dialogs and the help pages.
+    if (!On(ScreenId::MainMenu)) game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(Reach(ScreenId::MainMenu, 10));
+    game.Frames(20);
+    game.Move(700, 560);
+    game.Shot("r22-menu-player");
+    game.Click(211, 305, 20);
+    game.Shot("r18-options");
+    game.Click(400, 495, 20);
+    game.Click(211, 255, 20);
+    game.Shot("r18-start-over-question");
+    game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(On(ScreenId::MainMenu));
+    game.Click(211, 355, 10);
+    ASSERT_TRUE(Reach(ScreenId::Help, 10));
+    game.Frames(10);
+    game.Shot("r19-help");
+    game.Click(438, 579, 10);
+    game.Shot("r19-help-page-2");
+    game.Click(198, 578, 10);
+    game.Shot("r19-credits");
+    game.Click(65, 578, 10);
+    ASSERT_TRUE(Reach(ScreenId::MainMenu, 10));
+    game.Click(560, 65, 20);
+    game.Shot("r23-change-player");
+    game.Click(400, 240, 4);
+    game.Type("Bo");
+    game.Move(700, 560);
+    game.Shot("r24-second-player");
+    game.Click(400, 190, 4);
+    game.Click(550, 240, 10);
+    game.Shot("r25-delete-question");
+    game.Click(303, 329, 10);
+    game.Click(400, 475, 10);
+    ASSERT_TRUE(On(ScreenId::MainMenu));
+
+    // The clouds behind the captions: the front ones through every point of their band
+    // that puts them behind Change Player or the player label, the middle and back ones
+    // through every point behind the buttons, each at every height of its layer. The
+    // update's drift comes before the draw, so each is placed half a pixel off.
+    game.Move(700, 560);
+    game.Frames(2);
+    MainMenuScreen* menu = ShownMenu();
+    ASSERT_NE(menu, nullptr);
+    const auto place = [menu](int slot, int x, int y) {
+        menu->PlaceCloud(slot, static_cast<float>(x) + (x < 0 ? -0.5f : 0.5f), y);
+    };
+    int measured = 0, misplaced = 0;
+    meter.Arm("menu: every cloud position");
+    for (int row = 0; row < 60; row += kCloudRowStep)
+        for (int step = 0; step <= 624 - 227; ++step) {
+            place(MainMenuScreen::Front1, 227 + step, 10 + row % 50);
+            place(MainMenuScreen::Middle1, -30 + step, 100 + row);
+            place(MainMenuScreen::Back1, -30 + step, 150 + row);
+            for (int slot : {MainMenuScreen::Front2, MainMenuScreen::Middle2, MainMenuScreen::Back2})
+                place(slot, -400, 150);
+            meter.NextFrame();
+            game.Frames(1);
+            ++measured;
+            if (static_cast<int>(menu->CloudAt(MainMenuScreen::Front1).x) != 227 + step) ++misplaced;
+        }
+    meter.Disarm();
+    EXPECT_EQ(misplaced, 0) << "of " << measured;
+    for (const char* caption : {"Change Player", "Player: Ayla", "Play", "Start Over"}) {
+        const ReadabilityMeter::Reading* low = meter.Lowest("menu: every cloud position", caption);
+        ASSERT_NE(low, nullptr) << caption;
+        std::printf("over every cloud position: \"%s\" %.2f\n", caption, low->ratio);
+    }
+    game.Shot("r27-menu-after-the-clouds");
+
+    // The ending: a villager carried into the opened cave.
+    game.Click(211, 205, 10);
+    ASSERT_TRUE(Reach(ScreenId::MainGame, 30));
+    CarryIntoTheOpenedCave();
+    ASSERT_TRUE(Reach(ScreenId::GameWon, 30));
+    game.Frames(60);
+    game.Shot("r31-ending");
+
+    // Ten hours later, a second start: the island news and events that came meanwhile.
+    ASSERT_TRUE(ClickUntil(400, 300, ScreenId::MainGame, 40));
+    game.Frames(20);
+    game.Key(VirtualKey::Escape, 10);
+    ASSERT_TRUE(Reach(ScreenId::MainMenu, 10));
+    gs->food = 5000;  // the stores a working village has laid in
+    QuitAndStartAgain(10);
+    if (HasFatalFailure()) return;
+    game.Frames(2);
+    game.Shot("r33-loading");
+    ASSERT_TRUE(Reach(ScreenId::MainGame));
+    game.Frames(30);
+    game.Shot("r34-second-start");  // an island event's question
+    game.Click(400, 383, 30);
+    game.Shot("r35-event-answered");
+    game.Click(400, 442, 30);
+    for (int box = 0; box < 6 && AnswerBox(); ++box) game.Shot("r36-news-" + std::to_string(box));
+
+    std::printf("%s", meter.Table().c_str());
+    for (const ReadabilityMeter::Reading& low : meter.Failures())
+        ADD_FAILURE() << low.stage << ": \"" << low.text << "\" at (" << low.x << ", " << low.y << ") reads "
+                      << low.ratio << ":1 over what is behind it, under " << low.needed << ":1";
 }
 
 }  // namespace

@@ -496,8 +496,9 @@ def boxshtfeat():
     for _ in range(26):
         x, y = r.uniform(574, 670), r.uniform(448, 540)
         c.circle((x, y), 4, r.choice([(240, 80, 110), (250, 210, 70), (250, 250, 245)]))
-    # Dark jungle in the bottom-left corner, under the version label.
-    c.poly([(0, 600), (0, 540), (120, 560), (240, 600)], (20, 44, 20))
+    # Dark jungle shade in the bottom-left corner, under the green version label: dark
+    # enough for 4.5 : 1 (relative luminance about 0.006).
+    c.poly([(0, 600), (0, 540), (120, 560), (240, 600)], (8, 20, 10))
     img = c.result()
     d = ImageDraw.Draw(img)
     d.rectangle((220, 0, 799, 279), fill=(0, 0, 0, 0))

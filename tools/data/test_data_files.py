@@ -358,6 +358,64 @@ class Island(unittest.TestCase):
             self.assertLess(mean, 10)
 
 
+def shown(rgb):
+    """An 8-bit colour as the game shows it: cut to 5, 6 and 5 bits and widened again."""
+    r, g, b = (max(0, min(255, int(c))) for c in rgb)
+    return ((r & 0xF8) | (r >> 5), (g & 0xFC) | (g >> 6), (b & 0xF8) | (b >> 5))
+
+
+_LINEAR = [(c / 255) / 12.92 if c / 255 <= 0.03928 else ((c / 255 + 0.055) / 1.055) ** 2.4 for c in range(256)]
+
+
+def luminance(rgb):
+    """WCAG 2's relative luminance of an sRGB colour."""
+    r, g, b = (_LINEAR[int(round(c))] for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+class Menu(unittest.TestCase):
+    """The main menu's captions over its sky and clouds."""
+    CAPTION_ROWS = range(5, 86)  # Change Player and the player label
+    CLOUDS = (("Cloudfront.png", 1.0, range(10, 60)), ("CloudMiddle.png", 0.7, range(100, 160)),
+              ("CloudBack.png", 0.4, range(150, 210)))  # picture, opacity, the tops it is drawn at
+
+    def test_clouds_and_sky_stay_dark_in_the_caption_rows(self):
+        # The clouds cross the whole width, so each cloud row is blended over the sky row's
+        # brightest channels: the blend only grows with them, so this bounds every place.
+        sky = load("bxshtBG.png").convert("RGB")
+        brightest = {}
+        for y in self.CAPTION_ROWS:
+            brightest[y] = tuple(hi for _, hi in sky.crop((0, y, 800, y + 1)).getextrema())
+            with self.subTest("bxshtBG.png", row=y):
+                self.assertLessEqual(luminance(brightest[y]), 0.2)
+        for name, opacity, tops in self.CLOUDS:
+            cloud = load(name)
+            for cy in range(cloud.height):
+                colours = {p for p in cloud.crop((0, cy, cloud.width, cy + 1)).getdata() if p[3]}
+                for top in tops:
+                    base = brightest.get(top + cy)
+                    if base is None or not colours:
+                        continue
+                    worst = max(luminance(shown([s + (c - s) * p[3] * opacity / 255 for s, c in zip(base, p)]))
+                                for p in colours)
+                    with self.subTest(name, top=top, row=cy):
+                        self.assertLessEqual(worst, 0.2)
+
+    def test_version_label_corner(self):
+        # The green version label, interface font at (5, 580), wants 4.5 : 1 over the corner.
+        boxes = {b[0]: b for b in manifest.FONTS["brcarialbold.png"][0]}
+        width = sum(boxes[ch][3] - boxes[ch][1] + 1 for ch in "Version 1.01") - 1
+        corner = load("Boxshtfeat.png").crop((5, 580, 5 + width, 600))
+        self.assertEqual(corner.getchannel("A").getextrema(), (255, 255))
+        worst = min(contrast((0, 153, 0), p[:3]) for p in set(corner.getdata()))
+        self.assertGreaterEqual(worst, 4.5)
+
+
 class Sounds(unittest.TestCase):
     def test_every_sound(self):
         limit = 10 ** (-1 / 20) * 32768

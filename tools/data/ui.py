@@ -2,7 +2,7 @@
 
 import math
 
-from PIL import Image, ImageChops, ImageDraw, ImageFont
+from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
 from common import PAL, Canvas, font_path, glow, rng, shade, soft, vgradient
 
@@ -165,10 +165,12 @@ def menu_plate(state):
     c.rect((1.5, 1.5, w - 2.5, h - 1.5), col, None, 1, 12)
     img = c.result()
     if state:
+        # An ember-orange rim, no brighter than relative luminance 0.2: "Change Player"
+        # overhangs the plate, so its green caption crosses the rim's ends.
         rim = Canvas(w, h, 4)
         rim.d.rounded_rectangle([1.5 * 4, 1.5 * 4, (w - 2.5) * 4, (h - 1.5) * 4], radius=48,
-                                outline=(255, 230, 120, 230), width=6)
-        img.alpha_composite(glow(rim.result(), 1.5, (255, 210, 90), 1.0))
+                                outline=(190, 84, 40, 230), width=6)
+        img.alpha_composite(glow(rim.result(), 1.5, (170, 70, 30), 1.0))
     return img
 
 
@@ -338,21 +340,37 @@ def edition2():
     return img
 
 
-def cloud(w, h, seed, color, alpha):
+# Dusk clouds: violet-grey bodies, darker at the top, with a faint rosy rim along the
+# underside the low sun lights. The menu draws them behind its captions, so no colour of a
+# cloud is brighter than relative luminance 0.2 (the menu test checks it over the sky).
+DUSK_CLOUDS = {  # name: (size, seed, top, body, rim, alpha)
+    "CloudBack.png": ((200, 60), "cb", (92, 80, 112), (118, 94, 124), (158, 102, 120), 200),
+    "CloudMiddle.png": ((220, 70), "cm", (84, 74, 106), (110, 92, 124), (156, 98, 118), 230),
+    "Cloudfront.png": ((250, 80), "cf", (74, 66, 98), (102, 90, 122), (156, 96, 116), 255),
+}
+
+
+def cloud(w, h, seed, top, body, rim, alpha):
     r = rng(seed)
     c = Canvas(w, h, 2)
     for _ in range(14):
         x, y = r.uniform(w * 0.2, w * 0.8), r.uniform(h * 0.4, h * 0.62)
         rx, ry = r.uniform(w * 0.1, w * 0.2), r.uniform(h * 0.18, h * 0.3)
-        c.ellipse((x - rx, y - ry, x + rx, y + ry), color + (alpha,))
-    c.ellipse((w * 0.08, h * 0.5, w * 0.92, h * 0.85), color + (alpha,))
-    img = c.result()
-    shade_l = Canvas(w, h, 2)
-    shade_l.ellipse((w * 0.1, h * 0.62, w * 0.9, h * 0.88), (200, 190, 200, 120))
-    s = ImageChops.multiply(shade_l.result().getchannel("A"), img.getchannel("A"))
-    tinted = Image.new("RGBA", (w, h), (214, 200, 214, 0))
-    tinted.putalpha(s.point(lambda v: v * 2 // 3))
-    img.alpha_composite(tinted)
+        c.ellipse((x - rx, y - ry, x + rx, y + ry), (255, 255, 255, alpha))
+    c.ellipse((w * 0.08, h * 0.5, w * 0.92, h * 0.85), (255, 255, 255, alpha))
+    shape = c.result().getchannel("A")
+    # The body shades from the darker top down to the lit underside.
+    img = Image.new("RGBA", (w, h))
+    for y in range(h):
+        t = min(1.0, max(0.0, (y - h * 0.2) / (h * 0.6)))
+        ImageDraw.Draw(img).line([(0, y), (w, y)], fill=tuple(round(a + (b - a) * t) for a, b in zip(top, body)))
+    # The rim: the shape's lower edge, where the shape ends within a few pixels below.
+    raised = ImageChops.offset(shape, 0, -4)
+    edge = ImageChops.subtract(shape, raised).filter(ImageFilter.GaussianBlur(1.2))
+    rosy = Image.new("RGBA", (w, h), rim + (0,))
+    rosy.putalpha(edge)
+    img.alpha_composite(rosy)
+    img.putalpha(shape)
     img = soft(img, 2)
     # Keep the outer pixels clear so the soft edge never ends in a line.
     m = Image.new("L", (w, h), 0)
@@ -387,6 +405,5 @@ def build(group):
     if group == "logos":
         return {"logo1.png": logo1(), "brcLogo.png": brc_logo(), "edition_logo1.png": edition1(),
                 "edition_logo2.png": edition2()}
-    return {"CloudBack.png": cloud(200, 60, "cb", (236, 226, 236), 200),
-            "CloudMiddle.png": cloud(220, 70, "cm", (246, 238, 240), 230),
-            "Cloudfront.png": cloud(250, 80, "cf", (255, 252, 248), 255)}
+    return {name: cloud(*size, seed, top, body, rim, alpha)
+            for name, (size, seed, top, body, rim, alpha) in DUSK_CLOUDS.items()}
