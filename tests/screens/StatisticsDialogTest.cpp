@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/TextTable.h"
-#include "framework/ArialBoldFont.h"
 #include "framework/Button.h"
 #include "framework/Display.h"
 #include "framework/TextField.h"
@@ -141,22 +139,19 @@ TEST_F(StatisticsDialogTest, TheTableShowsTheStatisticsAndPressRefresh) {
     EXPECT_EQ(dialog.ContentX(), 11);
     EXPECT_EQ(dialog.ContentY(), 1);
 
-    const int w = kButtonWidth - 1;
-    const int h = kButtonHeight;
-    const int x0 = (512 - w * 5 / 2) / 2;
-    const int y0 = 352 - (h / 4 + h) - 11;
-    EXPECT_EQ(dialog.ButtonRect(StatisticsDialog::kOkId).left - r.left, x0);
-    EXPECT_EQ(dialog.ButtonRect(StatisticsDialog::kOkId).top - r.top, y0);
-    EXPECT_EQ(dialog.ButtonRect(StatisticsDialog::kRefreshId).left - r.left, x0 + w * 3 / 2);
+    // The fixture's 127 x 32 buttons: OK at ((512 - 317) / 2, 352 - (8 + 32) - 11), Refresh
+    // 190 further right.
+    EXPECT_EQ(r, Rect(144, 124, 656, 476));
+    EXPECT_EQ(dialog.ButtonRect(StatisticsDialog::kOkId), Rect(144 + 97, 124 + 301, 144 + 224, 124 + 333));
+    EXPECT_EQ(dialog.ButtonRect(StatisticsDialog::kRefreshId), Rect(144 + 287, 124 + 301, 144 + 414, 124 + 333));
 
     const auto fields = dialog.Fields();
     auto at = [&](char side, int x, int y) {
         auto it = fields.find(std::string(1, side) + " " + std::to_string(11 + x) + "," + std::to_string(1 + y));
         return it == fields.end() ? std::string("(nothing)") : it->second;
     };
-    TextTable* texts = TextTable::Instance();
-    const int headingWidth = texts->uiFont->GetTextWidth(texts->GetText(419));
-    EXPECT_EQ(at('L', 120 - headingWidth / 2, 10), "YOUR STATISTICS");
+    // "YOUR STATISTICS" is 165 pixels wide, centred on 120.
+    EXPECT_EQ(at('L', 120 - 82, 10), "YOUR STATISTICS");
     const struct {
         const char* label;
         const char* value;
@@ -255,8 +250,7 @@ TEST_F(StatisticsDialogTest, RefreshShowsTheSendingNoticeFirstThenTheRanks) {
                 const Rect banner = NoticeBanner::Instance()->GetImpl()->rect;
                 const Box text = FindColor(kit::Rgb565(255, 255, 255), banner);
                 ASSERT_FALSE(text.Empty());
-                const int width = TextTable::Instance()->uiFont->GetTextWidth(TextTable::Instance()->GetText(kSendingText));
-                EXPECT_NEAR(text.left, 400 - width / 2, 2);
+                EXPECT_NEAR(text.left, 400 - 254 / 2, 2);  // "Sending and receiving stats..." is 254 wide
                 EXPECT_EQ(dialog.RankText(0), "Press Refresh");
             }
             if (updatedFrame < 0 && BannerText() == kUpdatedText) {
