@@ -1,5 +1,5 @@
 // StatisticsDialogTest.cpp: the statistics dialog's table, its keys, and the Refresh flow
-// run frame by frame through the real modal loop against our score service, a closed port
+// run frame by frame through the real modal loop against our score service, a refused port
 // and a silent server.
 #include "screens/StatisticsDialog.h"
 
@@ -38,16 +38,23 @@ public:
     void OnUpdate() override {
         ++updates;
         if (uploadPending) uploadFrame = updates;
-        // A transfer takes real time while the fake clock lets frames run free: pace them,
-        // so that the fixtures' frame limits stand for seconds of network time.
-        if (client) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        if (onUpdate) onUpdate(updates);
-        if (updates == kFrameLimit) {
-            ADD_FAILURE() << "the statistics dialog did not end";
-            Display::Get()->RequestQuit();
+        if (client) {
+            // A transfer takes real time, so its frames count against a wall-clock ceiling
+            // far beyond any load, not against the frame limit; the short wait only spares
+            // the processor while the socket works.
+            if (!transferFrames++) transferStart = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (std::chrono::steady_clock::now() - transferStart > std::chrono::seconds(60)) Stop("the transfer");
+        } else if (updates - transferFrames == kFrameLimit) {
+            Stop("the statistics dialog");
         }
+        if (onUpdate) onUpdate(updates);
         StatisticsDialog::OnUpdate();
         if (uploadPending == false && uploadFrame == updates) sending = client != nullptr;
+    }
+    void Stop(const char* what) {
+        ADD_FAILURE() << what << " did not end";
+        Display::Get()->RequestQuit();
     }
     bool Sending() const { return client != nullptr; }
     bool UploadDue() const { return uploadPending; }
@@ -78,6 +85,8 @@ public:
     }
     std::function<void(int)> onUpdate;
     int updates = 0;
+    int transferFrames = 0;  // updates while a transfer ran
+    std::chrono::steady_clock::time_point transferStart;
     int uploadFrame = -1;  // the update that sent the request
     bool sending = false;  // a transfer was under way after that update
 };
@@ -275,7 +284,8 @@ TEST_F(StatisticsDialogTest, RefreshShowsTheSendingNoticeFirstThenTheRanks) {
 
 // Service down: notice 391 and the ranks as they were.
 TEST_F(StatisticsDialogTest, AServiceThatIsDownGivesTheFailureNoticeAndKeepsTheRanks) {
-    PointAt("127.0.0.1:" + std::to_string(ClosedLoopbackPort()));
+    RefusedPort refused;
+    PointAt("127.0.0.1:" + std::to_string(refused.port));
     SetRank(0, 4);
     SetRank(12, 9);
     StatisticsProbe dialog(0);
@@ -343,14 +353,16 @@ TEST_F(StatisticsDialogTest, ASilentServerKeepsTheFramesGoingUntilItsTimeOut) {
     EXPECT_GT(failedFrame, 14);
     EXPECT_TRUE(silent.HasPendingConnection());
     EXPECT_EQ(dialog.RankText(0), "Press Refresh");
+    const std::string failure = LoggedUploadFailure(folder.Path());
+    EXPECT_NE(failure.find("timed out"), std::string::npos) << failure;
 }
 
-// A quit while the request runs ends the loop and the transfer at once, as a failure.
+// A quit while the request runs ends the loop and the transfer at once, as a failure: the
+// abort ends it, not the minute's time-out.
 TEST_F(StatisticsDialogTest, AQuitDuringTheTransferEndsItAtOnce) {
     kit::SetHttpTimeouts(kit::HttpTimeouts{20000, 60000});
     SilentServer silent;
     PointAt("127.0.0.1:" + std::to_string(silent.port));
-    const auto start = std::chrono::steady_clock::now();
     {
         StatisticsProbe dialog(0);
         const Rect refresh = dialog.ButtonRect(StatisticsDialog::kRefreshId);
@@ -364,7 +376,7 @@ TEST_F(StatisticsDialogTest, AQuitDuringTheTransferEndsItAtOnce) {
         EXPECT_EQ(sendingFrames, 3);
         EXPECT_FALSE(dialog.IsUploading());
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(LoggedUploadFailure(folder.Path()), "aborted");
     EXPECT_EQ(Rank(0), 0);
 }
 

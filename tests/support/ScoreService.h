@@ -1,5 +1,5 @@
 // ScoreService.h: test helpers for the score upload: our score service run as a child
-// process on loopback, and two stand-ins for a server that is not there (a closed port)
+// process on loopback, and two stand-ins for a server that is not there (a refused port)
 // or never answers (a socket that accepts nothing).
 #pragma once
 #include <sys/types.h>
@@ -25,8 +25,19 @@ private:
     pid_t pid = -1;
 };
 
-// A loopback port that was free a moment ago and is closed now.
-int ClosedLoopbackPort();
+// A loopback port that refuses connections for the object's lifetime: a socket holds it
+// bound but never listens, so no other listener (a parallel test's among them) can take it.
+class RefusedPort {
+public:
+    RefusedPort();
+    ~RefusedPort();
+    RefusedPort(const RefusedPort&) = delete;
+    RefusedPort& operator=(const RefusedPort&) = delete;
+    int port = 0;  // 0 when no port could be bound
+
+private:
+    int fd = -1;
+};
 
 // A listening loopback socket that never accepts or answers: the kernel completes the
 // connection, then nothing comes.
@@ -74,6 +85,10 @@ private:
     std::string saved[8];
     bool had[8] = {};
 };
+
+// Why the last score upload failed, as the program folder's log has it ("" when none
+// failed). It ends the log to read it, so a test calls it once, at its end.
+std::string LoggedUploadFailure(const std::string& programFolder);
 
 // Writes brc.ini in the program folder with these [brc] lines.
 void WriteScoreSettings(const std::string& programFolder, const std::string& lines);
