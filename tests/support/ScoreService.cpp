@@ -93,23 +93,18 @@ ScoreService::~ScoreService() {
 
 std::string ScoreService::Address() const { return "127.0.0.1:" + std::to_string(port); }
 
-RefusedPort::RefusedPort() { fd = BoundLoopbackSocket(port); }
+BoundLoopbackPort::BoundLoopbackPort() { fd = BoundLoopbackSocket(port); }
 
-RefusedPort::~RefusedPort() {
+BoundLoopbackPort::~BoundLoopbackPort() {
     if (fd >= 0) ::close(fd);
 }
 
 SilentServer::SilentServer() {
-    fd = BoundLoopbackSocket(port);
     if (fd >= 0 && ::listen(fd, 4) != 0) {
         ::close(fd);
         fd = -1;
         port = 0;
     }
-}
-
-SilentServer::~SilentServer() {
-    if (fd >= 0) ::close(fd);
 }
 
 bool SilentServer::HasPendingConnection() const {

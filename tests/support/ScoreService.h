@@ -25,34 +25,30 @@ private:
     pid_t pid = -1;
 };
 
-// A loopback port that refuses connections for the object's lifetime: a socket holds it
-// bound but never listens, so no other listener (a parallel test's among them) can take it.
-class RefusedPort {
+// A socket bound to a free loopback port, held for the object's lifetime.
+class BoundLoopbackPort {
 public:
-    RefusedPort();
-    ~RefusedPort();
-    RefusedPort(const RefusedPort&) = delete;
-    RefusedPort& operator=(const RefusedPort&) = delete;
+    BoundLoopbackPort();
+    ~BoundLoopbackPort();
+    BoundLoopbackPort(const BoundLoopbackPort&) = delete;
+    BoundLoopbackPort& operator=(const BoundLoopbackPort&) = delete;
     int port = 0;  // 0 when no port could be bound
 
-private:
+protected:
     int fd = -1;
 };
 
+// A loopback port that refuses connections for the object's lifetime: it is bound but
+// never listens, so no other listener (a parallel test's among them) can take it.
+class RefusedPort : public BoundLoopbackPort {};
+
 // A listening loopback socket that never accepts or answers: the kernel completes the
 // connection, then nothing comes.
-class SilentServer {
+class SilentServer : public BoundLoopbackPort {
 public:
     SilentServer();
-    ~SilentServer();
-    SilentServer(const SilentServer&) = delete;
-    SilentServer& operator=(const SilentServer&) = delete;
     // Whether a connection is waiting to be accepted (a request was started).
     bool HasPendingConnection() const;
-    int port = 0;
-
-private:
-    int fd = -1;
 };
 
 // A loopback server for one request: it keeps the request's head and answers with the
