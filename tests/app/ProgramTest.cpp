@@ -1,6 +1,7 @@
 // ProgramTest.cpp: the real program, run headless in a folder of its own: it starts,
-// writes its settings and log, and ends cleanly when asked to quit; a second copy ends at
-// once, touches no file, and asks the first to come forward.
+// writes its settings and log, opens a village in progress in the village view and ends
+// cleanly when asked to quit; a second copy ends at once, touches no file, and asks the
+// first to come forward. Run frame by frame on the fake clock, it saves the play time.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +19,7 @@
 #include "core/GameState.h"
 #include "platform/System.h"
 #include "screens/PlayerNames.h"
+#include "tests/app/PlayedGame.h"
 #include "tests/support/GameSingletons.h"
 #include "tests/support/TestSupport.h"
 
@@ -153,6 +155,39 @@ TEST(ProgramTest, OpensAVillageInProgressInTheVillageView) {
     EXPECT_EQ(next, now + 1800);
     EXPECT_EQ(SavedVillageField(folder, eventsSeenAt), 1);
     EXPECT_EQ(SavedVillageField(folder, nextEventAt), next);
+}
+
+// The same village opened by the program run frame by frame on the test's fake clock: the
+// village view counts each whole second of play, and the shutdown saves the count.
+class ProgramPlayTimeTest : public GameTestBase {
+protected:
+    PlayedGame game{folder, time.clock};
+};
+
+TEST_F(ProgramPlayTimeTest, TheShutdownSavesTheSecondsPlayedInTheVillageView) {
+    WriteVillageInProgress(folder.Path());
+    kit::SetProgramFolder(folder.Path());
+    const size_t playSecondsAt = offsetof(PlayerVillage, playSeconds);
+    ASSERT_EQ(SavedVillageField(folder, playSecondsAt), 0);
+    game.Start();
+    auto inTheView = [] {
+        return GameState::Exists() && GameState::Instance()->currentScreen == static_cast<int>(ScreenId::MainGame);
+    };
+    // The splash pictures give way by the clock: a second a frame until the village view.
+    ASSERT_TRUE(game.Until(
+        [&] {
+            if (inTheView()) return true;
+            time.clock.Advance(1);
+            return false;
+        },
+        300));
+    game.Frames(2);
+    for (int second = 0; second < 3; ++second) {
+        time.clock.Advance(1);
+        game.Frames(1);
+    }
+    ASSERT_TRUE(game.Quit());
+    EXPECT_EQ(SavedVillageField(folder, playSecondsAt), 3);
 }
 
 // The village tools below: each writes the village in progress, shaped as it says, into
