@@ -1,12 +1,12 @@
 // ProgramTest.cpp: the real program, run headless in a folder of its own: it starts,
-// writes its settings and log, and ends cleanly when asked to quit; a second copy ends at
-// once, touches no file, and asks the first to come forward.
+// writes its settings and log, opens a village in progress in the village view and ends
+// cleanly when asked to quit; a second copy ends at once, touches no file, and asks the
+// first to come forward. Run frame by frame on the fake clock, it saves the play time.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,12 +14,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <thread>
 
 #include "app/SingleInstance.h"
 #include "core/GameState.h"
 #include "platform/System.h"
 #include "screens/PlayerNames.h"
+#include "tests/app/PlayedGame.h"
 #include "tests/support/GameSingletons.h"
 #include "tests/support/TestSupport.h"
 
@@ -38,26 +38,17 @@ pid_t Start(const std::string& program) {
     return pid;
 }
 
-// Waits for a child to end; -1 when it is still running after the limit.
+// Waits for a child to end; -1 when it is still running after the ceiling.
 int WaitFor(pid_t pid, int seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return -1;
+    int status = 0;
+    if (!WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, seconds)) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-bool WaitUntil(const std::function<bool()>& condition, int seconds) {
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        if (condition()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
+// The program's own events come by real time (its splash pictures alone take up to twelve
+// seconds); every wait ends as soon as its event is there, and this ceiling, far beyond
+// any load, only turns a fault into a failure.
+constexpr int kCeilingSeconds = 180;
 
 // Every file of a folder with its size and modification time.
 std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot(const std::string& folder) {
@@ -88,13 +79,14 @@ void WriteVillageInProgress(const std::string& folder, const std::function<void(
     kit::SetProgramFolder("");
 }
 
-// The seconds of play a saved village counts (slot 1, behind the 12-byte header).
-int32_t SavedPlaySeconds(const TempProgramFolder& folder) {
+// A 32-bit field of the saved village of slot 1, at its offset in the village record
+// (behind the 12-byte header); -1 when the file is too short.
+int32_t SavedVillageField(const TempProgramFolder& folder, size_t offset) {
     const std::vector<uint8_t> bytes = folder.ReadBytes("Ondara1.brc");
-    int32_t seconds = -1;
-    const size_t at = 12 + offsetof(PlayerVillage, playSeconds);
-    if (bytes.size() >= at + sizeof seconds) std::memcpy(&seconds, &bytes[at], sizeof seconds);
-    return seconds;
+    int32_t value = -1;
+    const size_t at = 12 + offset;
+    if (bytes.size() >= at + sizeof value) std::memcpy(&value, &bytes[at], sizeof value);
+    return value;
 }
 
 TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
@@ -103,52 +95,99 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     fs::copy_file(KORUBI_EXECUTABLE, program);
     pid_t first = Start(program);
     // The first copy holds the lock once its pid is in the lock file, and has logged.
-    ASSERT_TRUE(
-        WaitUntil([&] { return folder.ReadText("korubi.lock") == std::to_string(first) + "\n"; }, 30));
-    ASSERT_TRUE(WaitUntil([&] { return folder.Exists("brcLog.txt"); }, 30));
+    ASSERT_TRUE(WaitUntil([&] { return folder.ReadText("korubi.lock") == std::to_string(first) + "\n"; },
+                          kCeilingSeconds));
+    ASSERT_TRUE(WaitUntil([&] { return folder.Exists("brcLog.txt"); }, kCeilingSeconds));
     // The splash pictures pass by the game clock (three times four seconds at most); the
     // second loading step then loads the players and writes the settings.
-    ASSERT_TRUE(WaitUntil([&] { return folder.Exists("Ondara0.brc"); }, 60));
-    // The later loading steps go on logging for a while (longer in a sanitizer build);
-    // the folder is compared once the first copy has come to rest.
-    auto before = Snapshot(folder.Path());
-    ASSERT_TRUE(WaitUntil(
-        [&] {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            auto now = Snapshot(folder.Path());
-            const bool rested = now == before;
-            before = now;
-            return rested;
-        },
-        60));
+    ASSERT_TRUE(WaitUntil([&] { return folder.Exists("Ondara0.brc"); }, kCeilingSeconds));
+    // The first copy is held still while the second runs, so any change to the folder in
+    // that time is the second copy's.
+    ASSERT_EQ(kill(first, SIGSTOP), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(first, &status, WUNTRACED), first);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    const auto before = Snapshot(folder.Path());
 
     pid_t second = Start(program);
-    EXPECT_EQ(WaitFor(second, 30), 0);
+    EXPECT_EQ(WaitFor(second, kCeilingSeconds), 0);
     EXPECT_EQ(Snapshot(folder.Path()), before);
+    ASSERT_EQ(kill(first, SIGCONT), 0);
 
     // Quitting (SDL turns the signal into the window's quit request) runs the normal
     // shutdown: the settings are written again, and no player's village (there is none).
     kill(first, SIGTERM);
-    EXPECT_EQ(WaitFor(first, 30), 0);
+    EXPECT_EQ(WaitFor(first, kCeilingSeconds), 0);
     EXPECT_EQ(folder.ReadBytes("Ondara0.brc").size(), 204u);
     EXPECT_FALSE(folder.Exists("Ondara1.brc"));
     EXPECT_NE(folder.ReadText("brcLog.txt").find(": "), std::string::npos);
 }
 
-// Beside a village in progress the program goes through the splash and loading screens into
-// the village view, whose play time the shutdown saves.
+// Beside a village in progress whose first island event is due, the program goes through
+// the splash and loading screens into the village view, whose first tick opens the event
+// and logs it; the shutdown saves the village as the view left it.
 TEST(ProgramTest, OpensAVillageInProgressInTheVillageView) {
     TempProgramFolder folder;
-    WriteVillageInProgress(folder.Path());
-    ASSERT_EQ(SavedPlaySeconds(folder), 0);
+    WriteVillageInProgress(folder.Path(), [](GameState& game) {
+        game.statistics.eventsSeen = 0;
+        game.nextEventTime = game.ElapsedSeconds() - 60;
+    });
+    const size_t eventsSeenAt = offsetof(PlayerVillage, statistics) + offsetof(GameStatistics, eventsSeen);
+    const size_t nextEventAt = offsetof(PlayerVillage, nextEventTime);
+    ASSERT_EQ(SavedVillageField(folder, eventsSeenAt), 0);
     std::string program = folder.File("korubi");
     fs::copy_file(KORUBI_EXECUTABLE, program);
     pid_t pid = Start(program);
-    // Three splash pictures of four seconds, the loading steps, then two seconds of play.
-    std::this_thread::sleep_for(std::chrono::seconds(16));
+    // The first event of a village is a story event (block 1), the next one half an hour on.
+    const std::string mark = "Triggering event in block 1. Current time is ";
+    std::string log;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            log = folder.ReadText("brcLog.txt");
+            return log.find(", next event at ", log.find(mark)) != std::string::npos &&
+                   log.find('\n', log.find(mark)) != std::string::npos;
+        },
+        kCeilingSeconds));
     kill(pid, SIGTERM);
-    EXPECT_EQ(WaitFor(pid, 30), 0);
-    EXPECT_GT(SavedPlaySeconds(folder), 0);
+    EXPECT_EQ(WaitFor(pid, kCeilingSeconds), 0);
+    int now = 0, next = 0;
+    ASSERT_EQ(std::sscanf(log.c_str() + log.find(mark) + mark.size(), "%d, next event at %d", &now, &next), 2);
+    EXPECT_EQ(next, now + 1800);
+    EXPECT_EQ(SavedVillageField(folder, eventsSeenAt), 1);
+    EXPECT_EQ(SavedVillageField(folder, nextEventAt), next);
+}
+
+// The same village opened by the program run frame by frame on the test's fake clock: the
+// village view counts each whole second of play, and the shutdown saves the count.
+class ProgramPlayTimeTest : public GameTestBase {
+protected:
+    PlayedGame game{folder, time.clock};
+};
+
+TEST_F(ProgramPlayTimeTest, TheShutdownSavesTheSecondsPlayedInTheVillageView) {
+    WriteVillageInProgress(folder.Path());
+    kit::SetProgramFolder(folder.Path());
+    const size_t playSecondsAt = offsetof(PlayerVillage, playSeconds);
+    ASSERT_EQ(SavedVillageField(folder, playSecondsAt), 0);
+    game.Start();
+    auto inTheView = [] {
+        return GameState::Exists() && GameState::Instance()->currentScreen == static_cast<int>(ScreenId::MainGame);
+    };
+    // The splash pictures give way by the clock: a second a frame until the village view.
+    ASSERT_TRUE(game.Until(
+        [&] {
+            if (inTheView()) return true;
+            time.clock.Advance(1);
+            return false;
+        },
+        300));
+    game.Frames(2);
+    for (int second = 0; second < 3; ++second) {
+        time.clock.Advance(1);
+        game.Frames(1);
+    }
+    ASSERT_TRUE(game.Quit());
+    EXPECT_EQ(SavedVillageField(folder, playSecondsAt), 3);
 }
 
 // The village tools below: each writes the village in progress, shaped as it says, into

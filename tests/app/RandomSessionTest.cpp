@@ -218,6 +218,15 @@ TEST_F(RandomSessionTest, SeededRandomInputAcrossTheWholeGame) {
     std::printf("random session: %d starts; frames by screen:", starts);
     for (const auto& [screen, count] : framesOnScreen) std::printf(" %d:%lld", screen, static_cast<long long>(count));
     std::printf("\n");
+
+    // With the default seed the input gets past the menu into the village and the screens
+    // behind it, in both builds; another seed may wander elsewhere.
+    if (seedText || isLong) return;
+    const ScreenId reached[] = {ScreenId::MainGame,     ScreenId::MainMenu, ScreenId::OverviewMap,
+                                ScreenId::Technologies, ScreenId::Puzzles,  ScreenId::Help,
+                                ScreenId::Intro,        ScreenId::IntroQuestion};
+    for (ScreenId screen : reached)
+        EXPECT_GT(framesOnScreen[static_cast<int>(screen)], 0) << "screen " << static_cast<int>(screen) << " never shown";
 }
 
 }  // namespace

@@ -173,13 +173,32 @@ TEST_F(GameStateRecordTest, UnterminatedTextsGetATerminator) {
     for (auto& name : gs.playerNames) EXPECT_EQ(std::strlen(name), 32u);
 }
 
+// A flag byte in the settings file is set whenever it is not 0. The bytes are written into
+// the file itself and read by a game state made afresh, which starts windowed and with no
+// player in any slot.
 TEST_F(GameStateRecordTest, FlagBytesOtherThanOneReadAsSet) {
-    gs.slotUsed[2] = 7;
-    gs.fullScreen = 200;
-    ASSERT_TRUE(gs.Save(0));
-    ASSERT_TRUE(gs.Load(0));
-    EXPECT_TRUE(gs.slotUsed[2]);
-    EXPECT_FALSE(gs.IsWindowed());
+    ASSERT_TRUE(gs.Save(0));  // the defaults: the file's header and a record to change
+    const std::vector<uint8_t> defaults = folder.ReadBytes("Ondara0.brc");
+    ASSERT_EQ(defaults.size(), 204u);
+    constexpr size_t kFullScreenByte = 12 + 9;  // behind the 12-byte header
+    constexpr size_t kThirdSlotByte = 12 + 175 + 2;
+    const struct {
+        uint8_t byte;
+        bool set;
+    } cases[] = {{0, false}, {1, true}, {2, true}, {7, true}, {128, true}, {200, true}, {255, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.byte));
+        std::vector<uint8_t> bytes = defaults;
+        bytes[kFullScreenByte] = c.byte;
+        bytes[kThirdSlotByte] = c.byte;
+        folder.WriteBytes("Ondara0.brc", bytes);
+        GameState::DestroyInstance();
+        GameState& fresh = *GameState::Instance();  // its constructor loads slot 0
+        EXPECT_EQ(fresh.slotUsed[2] != 0, c.set);
+        EXPECT_EQ(fresh.IsWindowed(), !c.set);
+        EXPECT_EQ(fresh.slotUsed[1], 0);  // the bytes beside it stay clear
+        EXPECT_EQ(fresh.slotUsed[3], 0);
+    }
 }
 
 }  // namespace

@@ -42,9 +42,12 @@ TEST_P(CorpusReplayTest, EveryCorpusFileGoesThroughItsTarget) {
         SCOPED_TRACE(file.string());
         std::ifstream in(file, std::ios::binary);
         const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        // A fault aborts the program with the file's name on stderr.
+        // The target sees the whole file, or the replay would check another input.
+        ASSERT_EQ(bytes.size(), fs::file_size(file));
+        // The check is the target's own: a fault (a failed check, a sanitizer report, a
+        // crash) aborts the program, with the file's name on stderr just before.
         std::fprintf(stderr, "replaying %s\n", file.filename().c_str());
-        EXPECT_EQ(target(bytes.data(), bytes.size()), 0);
+        target(bytes.data(), bytes.size());
     }
 }
 

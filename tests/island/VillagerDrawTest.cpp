@@ -124,20 +124,14 @@ protected:
                 }
         return r;
     }
-    // A side of a frame drawn at a percentage, as the display sizes it (the float scale,
-    // truncated).
-    static int ScaledSize(int side, int percent) {
-        return static_cast<int>(static_cast<double>(side) *
-                                static_cast<double>(static_cast<float>(percent) / 100.0f));
-    }
-    // A frame drawn at (x, y) at a percentage: its size is scaled, its centre stays that of
-    // the unscaled frame.
-    void ExpectScaled(Sheet sheet, int column, int row, int x, int y, int w, int h, int percent) {
+    // A frame of w x h drawn at (x, y) at a percentage shows at size sw x sh, its centre
+    // that of the unscaled frame.
+    void ExpectScaled(Sheet sheet, int column, int row, int x, int y, int w, int h, int sw, int sh) {
         SCOPED_TRACE(::testing::Message() << "sheet " << static_cast<int>(sheet) << " column " << column
-                                          << " at " << x << "," << y << " " << percent << "%");
+                                          << " at " << x << "," << y << " " << sw << "x" << sh);
         const Rect e = Extent(MarkColor(sheet, column, row));
-        EXPECT_EQ(e.right - e.left, ScaledSize(w, percent));
-        EXPECT_EQ(e.bottom - e.top, ScaledSize(h, percent));
+        EXPECT_EQ(e.right - e.left, sw);
+        EXPECT_EQ(e.bottom - e.top, sh);
         EXPECT_LE(std::abs(e.left + e.right - (2 * x + w)), 1);
         EXPECT_LE(std::abs(e.top + e.bottom - (2 * y + h)), 1);
     }
@@ -459,11 +453,21 @@ TEST_F(VillagerDrawTest, IndoorsAndFreeSlotsAreNotDrawn) {
 
 // ---- Children and the Golden Child ----
 
+// The sizes a 40 x 65 frame shows at the percentages below: the whole part of each side
+// times the single-precision scale, so 0.7f and 1.4f, a hair short, give 27, 45 and 55.
+//   13 %: 5 x 8     20 %: 8 x 13    25 %: 10 x 16   55 %: 22 x 35   64 %: 25 x 41
+//   70 %: 27 x 45   78 %: 31 x 50   82 %: 32 x 53   87 %: 34 x 56   89 %: 35 x 57
+//   90 %: 35 x 58   94 %: 37 x 61   99 %: 39 x 64   140 %: 55 x 90  180 %: 71 x 116
+//   200 %: 80 x 130
+
+// Body at age / 7 + 50 per cent, head at age / 14 + 80.
 TEST_F(VillagerDrawTest, ChildrenAreDrawnScaledByAge) {
     struct Case {
-        int age, bodyPercent, headPercent;
+        int age;
+        int bodyW, bodyH;  // 55 %, 89 %, 70 %
+        int headW, headH;  // 82 %, 99 %, 90 %
     };
-    for (const Case& c : {Case{40, 55, 82}, Case{279, 89, 99}, Case{140, 70, 90}}) {
+    for (const Case& c : {Case{40, 22, 35, 32, 53}, Case{279, 35, 57, 39, 64}, Case{140, 27, 45, 35, 58}}) {
         SCOPED_TRACE(c.age);
         Reset();
         Villager& v = Place(kX, kY, Gender::Female, c.age);
@@ -471,10 +475,10 @@ TEST_F(VillagerDrawTest, ChildrenAreDrawnScaledByAge) {
         v.animFrame = 4;
         v.carriedItem = CarriedItem::Mushroom;
         vm->DrawAll();
-        ExpectScaled(Sheet::FemaleBodies, 28, kBodyRow, kSx + 5, kSy + 13, kFrameWidth, kFrameHeight,
-                     c.bodyPercent);
+        ExpectScaled(Sheet::FemaleBodies, 28, kBodyRow, kSx + 5, kSy + 13, kFrameWidth, kFrameHeight, c.bodyW,
+                     c.bodyH);
         ExpectScaled(Sheet::FemaleHeads, kHeadColumn, kFaceRow, kSx + 5, kSy + 13, kFrameWidth, kFrameHeight,
-                     c.headPercent);
+                     c.headW, c.headH);
         // The carried item keeps its size.
         EXPECT_TRUE(Shows(Sheet::Carrying, static_cast<int>(CarriedItem::Mushroom), 0, kSx + 5, kSy + 36));
         EXPECT_TRUE(Shows(Sheet::Shadow, 0, 0, kSx - 13, kSy + 19));
@@ -487,8 +491,8 @@ TEST_F(VillagerDrawTest, ChildAtWorkBendsWithTheActionSheet) {
     v.animFrame = 3;
     v.carriedItem = CarriedItem::Berries;
     vm->DrawAll();
-    ExpectScaled(Sheet::MaleActions, 3, kBodyRow, kSx, kSy + 13, kFrameWidth, kFrameHeight, 200 / 7 + 50);
-    ExpectScaled(Sheet::MaleHeads, 3, kFaceRow, kSx - 8, kSy + 23, kFrameWidth, kFrameHeight, 200 / 14 + 80);
+    ExpectScaled(Sheet::MaleActions, 3, kBodyRow, kSx, kSy + 13, kFrameWidth, kFrameHeight, 31, 50);  // 78 %
+    ExpectScaled(Sheet::MaleHeads, 3, kFaceRow, kSx - 8, kSy + 23, kFrameWidth, kFrameHeight, 37, 61);  // 94 %
     EXPECT_TRUE(Shows(Sheet::Carrying, 0, 0, kSx - 5, kSy + 33));
 }
 
@@ -516,9 +520,9 @@ TEST_F(VillagerDrawTest, GoldenChildUsesTheMaleSheetsAndItsOwnPoses) {
         v.animFrame = 3;
         v.steps[0] = VillagerStep{c.stepParam ? StepOp::Stand : StepOp::Idle, 0, 0, 0, 0, c.stepParam};
         vm->DrawAll();
-        ExpectScaled(c.body, c.bodyColumn, 19, kSx + 5, kSy + 13, kFrameWidth, kFrameHeight, 100 / 7 + 50);
-        ExpectScaled(Sheet::MaleHeads, kHeadColumn, 19, kSx + 5, kSy + 13, kFrameWidth, kFrameHeight,
-                     100 / 14 + 80);
+        // Age 100: body 64 %, head 87 %.
+        ExpectScaled(c.body, c.bodyColumn, 19, kSx + 5, kSy + 13, kFrameWidth, kFrameHeight, 25, 41);
+        ExpectScaled(Sheet::MaleHeads, kHeadColumn, 19, kSx + 5, kSy + 13, kFrameWidth, kFrameHeight, 34, 56);
     }
 }
 
@@ -539,12 +543,13 @@ TEST_F(VillagerDrawTest, OverviewShowsAdultsAtAQuarterFromTheMapCorner) {
     v.carriedItem = CarriedItem::Laundry;
     v.selected = true;
     vm->DrawOnOverview();
-    ExpectScaled(Sheet::MaleBodies, 1, kBodyRow, kX / 4 + 175, (kY + 3) / 4 + 41, kFrameWidth, kFrameHeight,
-                 25);
+    // 25 %: the 40 x 65 frames 10 x 16, the 40 x 40 item 10 x 10.
+    ExpectScaled(Sheet::MaleBodies, 1, kBodyRow, kX / 4 + 175, (kY + 3) / 4 + 41, kFrameWidth, kFrameHeight, 10,
+                 16);
     ExpectScaled(Sheet::MaleHeads, kHeadColumn, kFaceRow, kX / 4 + 175, (kY - 1) / 4 + 41, kFrameWidth,
-                 kFrameHeight, 25);
+                 kFrameHeight, 10, 16);
     ExpectScaled(Sheet::Carrying, static_cast<int>(CarriedItem::Laundry), 0, kX / 4 + 175, (kY + 76) / 4 + 41,
-                 kItemWidth, kItemHeight, 25);
+                 kItemWidth, kItemHeight, 10, 10);
     EXPECT_EQ(SheetsShown(), SheetSet({Sheet::MaleBodies, Sheet::MaleHeads, Sheet::Carrying}));
 }
 
@@ -561,13 +566,13 @@ TEST_F(VillagerDrawTest, OverviewShowsCorpsesSwimmersAndChildren) {
     child.animFrame = 2;
     child.carriedItem = CarriedItem::Berries;
     vm->DrawOnOverview();
-    ExpectScaled(Sheet::Skeleton, 2, 0, 800 / 4 + 175, 600 / 4 + 41, kFrameWidth, kFrameHeight, 25);
+    ExpectScaled(Sheet::Skeleton, 2, 0, 800 / 4 + 175, 600 / 4 + 41, kFrameWidth, kFrameHeight, 10, 16);
     ExpectScaled(Sheet::FemaleHeads, kHeadColumn, kFaceRow, 1000 / 4 + 175, (200 + 39) / 4 + 41, kFrameWidth,
-                 kFrameHeight, 25);
-    ExpectScaled(Sheet::FemaleBodies, 26, kBodyRow, 405 / 4 + 175, 913 / 4 + 41, kFrameWidth, kFrameHeight,
-                 (40 / 7 + 50) / 4);
-    ExpectScaled(Sheet::FemaleHeads, kHeadColumn, 3, 405 / 4 + 175, 913 / 4 + 41, kFrameWidth, kFrameHeight,
-                 (40 / 14 + 80) / 4);
+                 kFrameHeight, 10, 16);
+    // The child of age 40 at a quarter of 55 and 82 per cent: 13 % and 20 %.
+    ExpectScaled(Sheet::FemaleBodies, 26, kBodyRow, 405 / 4 + 175, 913 / 4 + 41, kFrameWidth, kFrameHeight, 5, 8);
+    ExpectScaled(Sheet::FemaleHeads, kHeadColumn, 3, 405 / 4 + 175, 913 / 4 + 41, kFrameWidth, kFrameHeight, 8,
+                 13);
     EXPECT_EQ(SheetsShown(), SheetSet({Sheet::Skeleton, Sheet::FemaleHeads, Sheet::FemaleBodies}));
 }
 
@@ -577,9 +582,9 @@ TEST_F(VillagerDrawTest, LargePortraitIsDoubleSize) {
     Villager& v = Place(kX, kY, Gender::Female);
     const int slot = 0;
     vm->DrawPortraitLarge(slot);
-    ExpectScaled(Sheet::FemaleBodies, 11, kBodyRow, 120, 233, kFrameWidth, kFrameHeight, 200);
-    ExpectScaled(Sheet::FemaleHeads, vm->portraitHeadColumn, kFaceRow, 120, 228, kFrameWidth, kFrameHeight,
-                 200);
+    ExpectScaled(Sheet::FemaleBodies, 11, kBodyRow, 120, 233, kFrameWidth, kFrameHeight, 80, 130);
+    ExpectScaled(Sheet::FemaleHeads, vm->portraitHeadColumn, kFaceRow, 120, 228, kFrameWidth, kFrameHeight, 80,
+                 130);
     EXPECT_EQ(Count(Sheet::Carrying), 0);
 
     // A child, by age; the head column changes now and then, never beyond the sheet.
@@ -596,9 +601,10 @@ TEST_F(VillagerDrawTest, LargePortraitIsDoubleSize) {
     EXPECT_LE(*columns.rbegin(), 6);
     Clear();
     vm->DrawPortraitLarge(slot);
-    ExpectScaled(Sheet::FemaleBodies, 14, kBodyRow, 120, 253, kFrameWidth, kFrameHeight, 140 / 7 * 2 + 100);
-    ExpectScaled(Sheet::FemaleHeads, vm->portraitHeadColumn, kFaceRow, 120, 258, kFrameWidth, kFrameHeight,
-                 140 / 14 * 2 + 160);
+    // Age 140: body 140 %, head 180 %.
+    ExpectScaled(Sheet::FemaleBodies, 14, kBodyRow, 120, 253, kFrameWidth, kFrameHeight, 55, 90);
+    ExpectScaled(Sheet::FemaleHeads, vm->portraitHeadColumn, kFaceRow, 120, 258, kFrameWidth, kFrameHeight, 71,
+                 116);
 }
 
 TEST_F(VillagerDrawTest, LargePortraitOfAMotherShowsHerBabies) {
@@ -636,8 +642,8 @@ TEST_F(VillagerDrawTest, DialogPortraitStandsOnItsShadow) {
     v.animFrame = 1;
     vm->DrawPortrait(0, 200, 300);
     EXPECT_TRUE(Shows(Sheet::Shadow, 0, 0, 200, 290));
-    ExpectScaled(Sheet::MaleBodies, 12, kBodyRow, 220, 290, kFrameWidth, kFrameHeight, 55);
-    ExpectScaled(Sheet::MaleHeads, 2, kFaceRow, 220, 290, kFrameWidth, kFrameHeight, 82);
+    ExpectScaled(Sheet::MaleBodies, 12, kBodyRow, 220, 290, kFrameWidth, kFrameHeight, 22, 35);  // 55 %
+    ExpectScaled(Sheet::MaleHeads, 2, kFaceRow, 220, 290, kFrameWidth, kFrameHeight, 32, 53);    // 82 %
 }
 
 TEST_F(VillagerDrawTest, PortraitsOfFreeSlotsDrawNothing) {

@@ -145,6 +145,10 @@ void DialogTest::ReopenWindow() {
     back.SetActive(true);
 }
 
+void PrintTo(const Rect& r, std::ostream* out) {
+    *out << "(" << r.left << ", " << r.top << ", " << r.right << ", " << r.bottom << ")";
+}
+
 Rect OnDisplay(Button* button, const Rect& d) {
     const Rect r = button->GetImpl()->rect;
     return Rect(r.left + d.left, r.top + d.top, r.right + d.left, r.bottom + d.top);

@@ -4,6 +4,7 @@
 // the real modal loops frame by frame.
 #pragma once
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ inline constexpr int kTile = 32;             // the frame pictures' tile size
 inline constexpr int kButtonWidth = 128;     // the button strip's frame: GetWidth is one less
 inline constexpr int kButtonHeight = 32;
 
+
+// Rectangles in a failure message, as left, top, right, bottom.
+void PrintTo(const Rect& r, std::ostream* out);
 
 // A control's rectangle on the display, its dialog at dialogRect.
 Rect OnDisplay(Button* button, const Rect& dialogRect);

@@ -4,12 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 
-#include "core/TextTable.h"
-#include "framework/ArialBoldFont.h"
 #include "framework/Button.h"
 #include "framework/ButtonImpl.h"
 #include "framework/Display.h"
@@ -39,58 +36,43 @@ public:
 
 class MessageDialogTest : public DialogTest {};
 
-// The box is whole tiles around the larger of the text and the button row, 60 pixels
-// more each way; the text sits 20 pixels below the centred content, the buttons 20 above
-// the bottom, a pair half a button apart and centred together.
+// The box is whole 32-pixel tiles around the larger of the text and the button row, 60
+// pixels more each way; the text sits 20 pixels below the centred content, the buttons 20
+// above the bottom, a pair half a button apart and centred together. The fixture's button
+// is 127 x 32 (its frame's width less one); the interface font's lines are 20 high. Worked
+// out by hand: "Hi" is 11 + 1 + 3 = 15 pixels wide, the question 396.
 TEST_F(MessageDialogTest, TheBoxIsSizedToItsTextAndButtons) {
-    ArialBoldFont* font = TextTable::Instance()->uiFont;
-    const std::string longText = "This text is a good deal wider than two buttons side by side, surely";
+    const std::string question = "Are you sure you want to delete the player?";
     struct Case {
         const char* what;
         std::string text;
         bool two;
+        Rect placed;  // on the display
+        Rect label;   // the rest in dialog coordinates
+        Rect ok;
+        Rect cancel;  // empty with one button
     };
     const Case cases[] = {
-        {"short, one button", "Hi", false},
-        {"short, two buttons", "Hi", true},
-        {"long, one button", longText, false},
-        {"long, two lines and two buttons", longText + "\nand a second line", true},
+        // Asked 187 x 112 (the button, not the text, sets the width): 6 x 4 tiles.
+        {"short, one button", "Hi", false, Rect(304, 236, 496, 364), Rect(88, 28, 103, 48), Rect(32, 76, 159, 108),
+         Rect()},
+        // Asked 377 x 112 (two buttons: 127 x 5 / 2 = 317): 12 x 4 tiles.
+        {"short, two buttons", "Hi", true, Rect(208, 236, 592, 364), Rect(184, 28, 199, 48),
+         Rect(33, 76, 160, 108), Rect(223, 76, 350, 108)},
+        // Asked 456 x 112: 15 x 4 tiles.
+        {"long, one button", question, false, Rect(160, 236, 640, 364), Rect(42, 28, 438, 48),
+         Rect(176, 76, 303, 108), Rect()},
+        // Asked 456 x 132 (two lines of text): 15 x 5 tiles.
+        {"long, two lines and two buttons", question + "\nand a second line", true, Rect(160, 220, 640, 380),
+         Rect(42, 34, 438, 74), Rect(81, 108, 208, 140), Rect(271, 108, 398, 140)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const int lw = font->GetTextWidth(c.text.c_str());
-        const int lh = font->GetTextHeight(c.text.c_str());
-        const int bw = kButtonWidth - 1;  // a picture button's width is its frame's less one
-        const int bh = kButtonHeight;
-        const int row = c.two ? bw * 5 / 2 : bw;
-        const int askedW = std::max(lw, row) + 60;
-        const int askedH = lh + bh + 60;
-        const int W = std::max(2, (askedW + kTile - 1) / kTile) * kTile;
-        const int H = std::max(2, (askedH + kTile - 1) / kTile) * kTile;
-
         MessageProbe box(c.text.c_str(), DialogStyle::Green, c.two);
-        const Rect r = box.Placed();
-        EXPECT_EQ(r.GetWidth(), W);
-        EXPECT_EQ(r.GetHeight(), H);
-        EXPECT_EQ(r.left, (800 - W) / 2);
-        EXPECT_EQ(r.top, (600 - H) / 2);
-        const Rect label = box.Label();
-        EXPECT_EQ(label.left, (W - lw) / 2);
-        EXPECT_EQ(label.top, (H - askedH) / 2 + 20);
-        EXPECT_EQ(label.GetWidth(), lw);
-        EXPECT_EQ(label.GetHeight(), lh);
-        const int bx = (W - row) / 2;
-        EXPECT_EQ(box.OkLocal().left, bx);
-        EXPECT_EQ(box.OkLocal().top, H - bh - 20);
-        if (c.two) {
-            EXPECT_EQ(box.CancelLocal().left, bx + bw * 3 / 2);
-            EXPECT_EQ(box.CancelLocal().top, H - bh - 20);
-        } else {
-            EXPECT_EQ(box.Cancel().GetWidth(), 0);
-        }
-        if (lw < row) {
-            EXPECT_EQ(W, ((row + 60 + kTile - 1) / kTile) * kTile);
-        }
+        EXPECT_EQ(box.Placed(), c.placed);
+        EXPECT_EQ(box.Label(), c.label);
+        EXPECT_EQ(box.OkLocal(), c.ok);
+        EXPECT_EQ(box.CancelLocal(), c.cancel);
     }
 }
 
@@ -189,9 +171,9 @@ TEST_F(MessageDialogTest, TheBannerShowsATextForTwoSeconds) {
     EXPECT_EQ(panel.bottom, 332);
     const Box text = FindColor(kit::Rgb565(255, 255, 255), Rect(240, 268, 560, 332));
     ASSERT_FALSE(text.Empty());
-    ArialBoldFont* font = TextTable::Instance()->uiFont;
-    EXPECT_EQ(text.left, 240 + (320 - font->GetTextWidth("OK")) / 2);
-    EXPECT_GE(text.top, 268 + (64 - font->GetTextHeight(nullptr)) / 2);
+    // "OK" is 13 + 1 + 12 = 26 pixels wide and 20 high: centred in the panel.
+    EXPECT_EQ(text.left, 240 + (320 - 26) / 2);
+    EXPECT_GE(text.top, 268 + (64 - 20) / 2);
 
     time.clock.Advance(2);
     EXPECT_TRUE(banner->Draw());  // the last whole second still shows

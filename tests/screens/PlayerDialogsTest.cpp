@@ -15,7 +15,6 @@
 #include "core/GameState.h"
 #include "core/SoundManager.h"
 #include "core/TextTable.h"
-#include "framework/ArialBoldFont.h"
 #include "framework/Button.h"
 #include "framework/ButtonImpl.h"
 #include "framework/Display.h"
@@ -123,31 +122,38 @@ protected:
 };
 
 // The rows: a Delete button only beside a player, the player's name or "NEW PLAYER", the
-// current row green; the controls placed as the layout says.
+// current row green; the controls placed as the layout says. Worked out by hand: 455 x 400
+// asked is 15 x 13 tiles of 32, 480 x 416, so the content starts 8 below the top and the row
+// base is 8 + 15 = 23; the fixture's button is 127 x 32, the interface font's line 20 high
+// and 26 blanks 26 x 6 + 25 = 181 wide.
 TEST_F(PlayerDialogsTest, TheRowsShowThePlayersAndTheCurrentOneIsGreen) {
     MakePlayers({1, 3}, 3);
     ChangeProbe dialog(DialogStyle::Green);
     const Rect r = dialog.Placed();
-    EXPECT_EQ(r.GetWidth(), 480);  // 455 x 400 in whole 32-pixel tiles
-    EXPECT_EQ(r.GetHeight(), 416);
-    const int b = (416 - 400) / 2;
-    const int L = TextTable::Instance()->uiFont->GetTextHeight(nullptr);
-    const int bw = kButtonWidth - 1, bh = kButtonHeight;
-    EXPECT_EQ(dialog.Ok().left - r.left, (480 - bw) / 2);
-    EXPECT_EQ(dialog.Ok().top - r.top, 416 - bh / 2 - bh);
+    EXPECT_EQ(r, Rect(160, 92, 640, 508));
+    auto local = [&](const Rect& onDisplay) {
+        return Rect(onDisplay.left - r.left, onDisplay.top - r.top, onDisplay.right - r.left, onDisplay.bottom - r.top);
+    };
+    EXPECT_EQ(local(dialog.Ok()), Rect(176, 368, 303, 400));  // ((480 - 127) / 2, 416 - 16 - 32)
+    // Delete at 480 - (25 + 127), 23 + 75 + 50 x row - ((32 - 20) / 2 + 9); the name
+    // field centred on 240 at 23 + 66 + 50 x row.
+    const struct {
+        Rect deleteButton;
+        Rect field;
+    } rows[5] = {
+        {Rect(328, 83, 455, 115), Rect(150, 89, 331, 109)},   {Rect(328, 133, 455, 165), Rect(150, 139, 331, 159)},
+        {Rect(328, 183, 455, 215), Rect(150, 189, 331, 209)}, {Rect(328, 233, 455, 265), Rect(150, 239, 331, 259)},
+        {Rect(328, 283, 455, 315), Rect(150, 289, 331, 309)},
+    };
     for (int row = 0; row < 5; ++row) {
         SCOPED_TRACE(row);
         EXPECT_EQ(dialog.DeleteShown(row), row == 0 || row == 2);
         EXPECT_EQ(dialog.Text(row), row == 0 ? "P1" : row == 2 ? "P3" : NewPlayer());
-        EXPECT_EQ(dialog.Delete(row).left - r.left, 480 - (bw / 5 + bw));
-        EXPECT_EQ(dialog.Delete(row).top - r.top, b + 15 + 75 + 50 * row - ((bh - L) / 2 + 9));
-        EXPECT_EQ(dialog.Field(row).top - r.top, b + 15 + 66 + 50 * row);
-        const int blanks = TextTable::Instance()->uiFont->GetTextWidth("                          ");
-        EXPECT_EQ(dialog.Field(row).GetWidth(), blanks);
-        EXPECT_EQ(dialog.Field(row).left - r.left, 480 / 2 - blanks / 2);
+        EXPECT_EQ(local(dialog.Delete(row)), rows[row].deleteButton);
+        EXPECT_EQ(local(dialog.Field(row)), rows[row].field);
     }
     EXPECT_EQ(dialog.Highlighted(), 2);
-    EXPECT_EQ(dialog.RowBase(), b + 15 + 3 * L / 2 - 9);
+    EXPECT_EQ(dialog.RowBase(), 23 + 30 - 9);  // moved on by 3 x 20 / 2 - 9
 
     // Drawn: the name of row 3 in green, the others white, six white separators.
     Box green, sep;

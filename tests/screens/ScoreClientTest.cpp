@@ -1,6 +1,6 @@
 // ScoreClientTest.cpp: the score upload client: the reply parser on a table of bodies
 // however they are cut into chunks, the query and its digest, the ScoreServer and ScoreKey
-// settings, and whole exchanges with our score service, a closed port and a silent server.
+// settings, and whole exchanges with our score service, a refused port and a silent server.
 #include "screens/ScoreClient.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "framework/LogFile.h"
@@ -332,33 +331,38 @@ TEST_F(ScoreClientTest, ABodyPast64KiBFails) {
     }
 }
 
+// The refusal ends the transfer, not the connect time-out: a wait for it would end in a
+// time-out's failure instead.
 TEST_F(ScoreClientTest, AClosedPortFailsAtOnce) {
-    kit::SetHttpTimeouts(kit::HttpTimeouts{20000, 60000});  // a wait would show as a hang
-    WriteScoreSettings(folder.Path(), "ScoreServer=127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "\n");
+    kit::SetHttpTimeouts(kit::HttpTimeouts{20000, 60000});
+    RefusedPort refused;
+    ASSERT_NE(refused.port, 0);
+    WriteScoreSettings(folder.Path(), "ScoreServer=127.0.0.1:" + std::to_string(refused.port) + "\n");
     ScoreClient client;
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_FALSE(UploadVillage(client, "Ayla", 1, 1));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
     EXPECT_EQ(client.LastRecord(), nullptr);
     EXPECT_STREQ(client.ResponseText(), "");
+    const std::string failure = LoggedUploadFailure(folder.Path());
+    EXPECT_NE(failure.find("Couldn't connect"), std::string::npos) << failure;
+    EXPECT_EQ(failure.find("timed out"), std::string::npos) << failure;
 }
 
+// The caller's frames go on while the request waits: right after the start no reply is
+// there, and the end comes from the total time-out.
 TEST_F(ScoreClientTest, ASilentServerFailsWithinTheTimeOutsWhileTheCallerGoesOn) {
     kit::SetHttpTimeouts(kit::HttpTimeouts{300, 600});
     SilentServer silent;
     WriteScoreSettings(folder.Path(), "ScoreServer=127.0.0.1:" + std::to_string(silent.port) + "\n");
     ScoreClient client;
     ASSERT_TRUE(BeginVillage(client));
-    int polls = 0;
-    while (!client.IsReplyReady()) {
-        ++polls;  // the caller's frames
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_LT(polls, 2000) << "the time-out did not end the transfer";
-    }
-    EXPECT_GT(polls, 10);
+    EXPECT_FALSE(client.IsReplyReady());
+    // A real socket's time-out takes real time: the ceiling only stops a hang.
+    ASSERT_TRUE(WaitUntil([&] { return client.IsReplyReady(); }, 60)) << "the time-out did not end the transfer";
     EXPECT_TRUE(silent.HasPendingConnection());
     EXPECT_FALSE(client.FinishUpload());
     EXPECT_EQ(client.LastRecord(), nullptr);
+    const std::string failure = LoggedUploadFailure(folder.Path());
+    EXPECT_NE(failure.find("timed out"), std::string::npos) << failure;
 }
 
 TEST_F(ScoreClientTest, AnAbortEndsARunningTransferAtOnceAndASecondWaitsItsTurn) {
@@ -368,21 +372,22 @@ TEST_F(ScoreClientTest, AnAbortEndsARunningTransferAtOnceAndASecondWaitsItsTurn)
     {
         ScoreClient client;
         ASSERT_TRUE(BeginVillage(client));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(WaitUntil([&] { return silent.HasPendingConnection(); }, 60));  // the request is out
         EXPECT_FALSE(BeginVillage(client));  // one transfer at a time: the first goes on
         EXPECT_FALSE(client.IsReplyReady());
-        const auto start = std::chrono::steady_clock::now();
         client.Abort();
         EXPECT_FALSE(client.FinishUpload());
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        // Ended by the abort: waiting for the minute's time-out would have failed otherwise.
+        EXPECT_EQ(LoggedUploadFailure(folder.Path()), "aborted");
     }
-    // Deleting a client in the middle of a transfer aborts it as well.
+    // Deleting a client in the middle of a transfer aborts it as well. Only the wall clock
+    // tells that from the 60-second time-out on a real socket; half of it is beyond any load.
     const auto start = std::chrono::steady_clock::now();
     {
         ScoreClient client;
         ASSERT_TRUE(BeginVillage(client));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30));
 }
 
 }  // namespace

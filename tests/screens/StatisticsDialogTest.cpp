@@ -1,5 +1,5 @@
 // StatisticsDialogTest.cpp: the statistics dialog's table, its keys, and the Refresh flow
-// run frame by frame through the real modal loop against our score service, a closed port
+// run frame by frame through the real modal loop against our score service, a refused port
 // and a silent server.
 #include "screens/StatisticsDialog.h"
 
@@ -14,8 +14,6 @@
 #include <vector>
 
 #include "core/GameState.h"
-#include "core/TextTable.h"
-#include "framework/ArialBoldFont.h"
 #include "framework/Button.h"
 #include "framework/Display.h"
 #include "framework/TextField.h"
@@ -40,16 +38,23 @@ public:
     void OnUpdate() override {
         ++updates;
         if (uploadPending) uploadFrame = updates;
-        // A transfer takes real time while the fake clock lets frames run free: pace them,
-        // so that the fixtures' frame limits stand for seconds of network time.
-        if (client) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        if (onUpdate) onUpdate(updates);
-        if (updates == kFrameLimit) {
-            ADD_FAILURE() << "the statistics dialog did not end";
-            Display::Get()->RequestQuit();
+        if (client) {
+            // A transfer takes real time, so its frames count against a wall-clock ceiling
+            // far beyond any load, not against the frame limit; the short wait only spares
+            // the processor while the socket works.
+            if (!transferFrames++) transferStart = std::chrono::steady_clock::now();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (std::chrono::steady_clock::now() - transferStart > std::chrono::seconds(60)) Stop("the transfer");
+        } else if (updates - transferFrames == kFrameLimit) {
+            Stop("the statistics dialog");
         }
+        if (onUpdate) onUpdate(updates);
         StatisticsDialog::OnUpdate();
         if (uploadPending == false && uploadFrame == updates) sending = client != nullptr;
+    }
+    void Stop(const char* what) {
+        ADD_FAILURE() << what << " did not end";
+        Display::Get()->RequestQuit();
     }
     bool Sending() const { return client != nullptr; }
     bool UploadDue() const { return uploadPending; }
@@ -80,6 +85,8 @@ public:
     }
     std::function<void(int)> onUpdate;
     int updates = 0;
+    int transferFrames = 0;  // updates while a transfer ran
+    std::chrono::steady_clock::time_point transferStart;
     int uploadFrame = -1;  // the update that sent the request
     bool sending = false;  // a transfer was under way after that update
 };
@@ -141,22 +148,19 @@ TEST_F(StatisticsDialogTest, TheTableShowsTheStatisticsAndPressRefresh) {
     EXPECT_EQ(dialog.ContentX(), 11);
     EXPECT_EQ(dialog.ContentY(), 1);
 
-    const int w = kButtonWidth - 1;
-    const int h = kButtonHeight;
-    const int x0 = (512 - w * 5 / 2) / 2;
-    const int y0 = 352 - (h / 4 + h) - 11;
-    EXPECT_EQ(dialog.ButtonRect(StatisticsDialog::kOkId).left - r.left, x0);
-    EXPECT_EQ(dialog.ButtonRect(StatisticsDialog::kOkId).top - r.top, y0);
-    EXPECT_EQ(dialog.ButtonRect(StatisticsDialog::kRefreshId).left - r.left, x0 + w * 3 / 2);
+    // The fixture's 127 x 32 buttons: OK at ((512 - 317) / 2, 352 - (8 + 32) - 11), Refresh
+    // 190 further right.
+    EXPECT_EQ(r, Rect(144, 124, 656, 476));
+    EXPECT_EQ(dialog.ButtonRect(StatisticsDialog::kOkId), Rect(144 + 97, 124 + 301, 144 + 224, 124 + 333));
+    EXPECT_EQ(dialog.ButtonRect(StatisticsDialog::kRefreshId), Rect(144 + 287, 124 + 301, 144 + 414, 124 + 333));
 
     const auto fields = dialog.Fields();
     auto at = [&](char side, int x, int y) {
         auto it = fields.find(std::string(1, side) + " " + std::to_string(11 + x) + "," + std::to_string(1 + y));
         return it == fields.end() ? std::string("(nothing)") : it->second;
     };
-    TextTable* texts = TextTable::Instance();
-    const int headingWidth = texts->uiFont->GetTextWidth(texts->GetText(419));
-    EXPECT_EQ(at('L', 120 - headingWidth / 2, 10), "YOUR STATISTICS");
+    // "YOUR STATISTICS" is 165 pixels wide, centred on 120.
+    EXPECT_EQ(at('L', 120 - 82, 10), "YOUR STATISTICS");
     const struct {
         const char* label;
         const char* value;
@@ -255,8 +259,7 @@ TEST_F(StatisticsDialogTest, RefreshShowsTheSendingNoticeFirstThenTheRanks) {
                 const Rect banner = NoticeBanner::Instance()->GetImpl()->rect;
                 const Box text = FindColor(kit::Rgb565(255, 255, 255), banner);
                 ASSERT_FALSE(text.Empty());
-                const int width = TextTable::Instance()->uiFont->GetTextWidth(TextTable::Instance()->GetText(kSendingText));
-                EXPECT_NEAR(text.left, 400 - width / 2, 2);
+                EXPECT_NEAR(text.left, 400 - 254 / 2, 2);  // "Sending and receiving stats..." is 254 wide
                 EXPECT_EQ(dialog.RankText(0), "Press Refresh");
             }
             if (updatedFrame < 0 && BannerText() == kUpdatedText) {
@@ -281,7 +284,8 @@ TEST_F(StatisticsDialogTest, RefreshShowsTheSendingNoticeFirstThenTheRanks) {
 
 // Service down: notice 391 and the ranks as they were.
 TEST_F(StatisticsDialogTest, AServiceThatIsDownGivesTheFailureNoticeAndKeepsTheRanks) {
-    PointAt("127.0.0.1:" + std::to_string(ClosedLoopbackPort()));
+    RefusedPort refused;
+    PointAt("127.0.0.1:" + std::to_string(refused.port));
     SetRank(0, 4);
     SetRank(12, 9);
     StatisticsProbe dialog(0);
@@ -349,14 +353,16 @@ TEST_F(StatisticsDialogTest, ASilentServerKeepsTheFramesGoingUntilItsTimeOut) {
     EXPECT_GT(failedFrame, 14);
     EXPECT_TRUE(silent.HasPendingConnection());
     EXPECT_EQ(dialog.RankText(0), "Press Refresh");
+    const std::string failure = LoggedUploadFailure(folder.Path());
+    EXPECT_NE(failure.find("timed out"), std::string::npos) << failure;
 }
 
-// A quit while the request runs ends the loop and the transfer at once, as a failure.
+// A quit while the request runs ends the loop and the transfer at once, as a failure: the
+// abort ends it, not the minute's time-out.
 TEST_F(StatisticsDialogTest, AQuitDuringTheTransferEndsItAtOnce) {
     kit::SetHttpTimeouts(kit::HttpTimeouts{20000, 60000});
     SilentServer silent;
     PointAt("127.0.0.1:" + std::to_string(silent.port));
-    const auto start = std::chrono::steady_clock::now();
     {
         StatisticsProbe dialog(0);
         const Rect refresh = dialog.ButtonRect(StatisticsDialog::kRefreshId);
@@ -370,7 +376,7 @@ TEST_F(StatisticsDialogTest, AQuitDuringTheTransferEndsItAtOnce) {
         EXPECT_EQ(sendingFrames, 3);
         EXPECT_FALSE(dialog.IsUploading());
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(LoggedUploadFailure(folder.Path()), "aborted");
     EXPECT_EQ(Rank(0), 0);
 }
 

@@ -1,4 +1,4 @@
-// ScoreService.cpp: the child process, the closed port and the silent socket.
+// ScoreService.cpp: the child process, the refused port and the silent socket.
 #include "tests/support/ScoreService.h"
 
 #include <arpa/inet.h>
@@ -14,8 +14,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
+#include "framework/LogFile.h"
 #include "tests/support/TestSupport.h"
 
 namespace {
@@ -91,24 +93,18 @@ ScoreService::~ScoreService() {
 
 std::string ScoreService::Address() const { return "127.0.0.1:" + std::to_string(port); }
 
-int ClosedLoopbackPort() {
-    int port = 0;
-    const int fd = BoundLoopbackSocket(port);
+BoundLoopbackPort::BoundLoopbackPort() { fd = BoundLoopbackSocket(port); }
+
+BoundLoopbackPort::~BoundLoopbackPort() {
     if (fd >= 0) ::close(fd);
-    return port;
 }
 
 SilentServer::SilentServer() {
-    fd = BoundLoopbackSocket(port);
     if (fd >= 0 && ::listen(fd, 4) != 0) {
         ::close(fd);
         fd = -1;
         port = 0;
     }
-}
-
-SilentServer::~SilentServer() {
-    if (fd >= 0) ::close(fd);
 }
 
 bool SilentServer::HasPendingConnection() const {
@@ -164,6 +160,17 @@ NoProxyScope::NoProxyScope() {
 NoProxyScope::~NoProxyScope() {
     for (int i = 0; i < 8; ++i)
         if (had[i]) ::setenv(kProxyVariables[i], saved[i].c_str(), 1);
+}
+
+std::string LoggedUploadFailure(const std::string& programFolder) {
+    LogFile::DestroyInstance();
+    std::ifstream in(programFolder + "brcLog.txt");
+    const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string mark = "failed: ";
+    const size_t at = log.rfind(mark);
+    if (at == std::string::npos) return "";
+    const size_t end = log.find('\n', at);
+    return log.substr(at + mark.size(), end == std::string::npos ? std::string::npos : end - at - mark.size());
 }
 
 void WriteScoreSettings(const std::string& programFolder, const std::string& lines) {

@@ -1,5 +1,5 @@
 // ScoreService.h: test helpers for the score upload: our score service run as a child
-// process on loopback, and two stand-ins for a server that is not there (a closed port)
+// process on loopback, and two stand-ins for a server that is not there (a refused port)
 // or never answers (a socket that accepts nothing).
 #pragma once
 #include <sys/types.h>
@@ -25,23 +25,30 @@ private:
     pid_t pid = -1;
 };
 
-// A loopback port that was free a moment ago and is closed now.
-int ClosedLoopbackPort();
+// A socket bound to a free loopback port, held for the object's lifetime.
+class BoundLoopbackPort {
+public:
+    BoundLoopbackPort();
+    ~BoundLoopbackPort();
+    BoundLoopbackPort(const BoundLoopbackPort&) = delete;
+    BoundLoopbackPort& operator=(const BoundLoopbackPort&) = delete;
+    int port = 0;  // 0 when no port could be bound
+
+protected:
+    int fd = -1;
+};
+
+// A loopback port that refuses connections for the object's lifetime: it is bound but
+// never listens, so no other listener (a parallel test's among them) can take it.
+class RefusedPort : public BoundLoopbackPort {};
 
 // A listening loopback socket that never accepts or answers: the kernel completes the
 // connection, then nothing comes.
-class SilentServer {
+class SilentServer : public BoundLoopbackPort {
 public:
     SilentServer();
-    ~SilentServer();
-    SilentServer(const SilentServer&) = delete;
-    SilentServer& operator=(const SilentServer&) = delete;
     // Whether a connection is waiting to be accepted (a request was started).
     bool HasPendingConnection() const;
-    int port = 0;
-
-private:
-    int fd = -1;
 };
 
 // A loopback server for one request: it keeps the request's head and answers with the
@@ -74,6 +81,10 @@ private:
     std::string saved[8];
     bool had[8] = {};
 };
+
+// Why the last score upload failed, as the program folder's log has it ("" when none
+// failed). It ends the log to read it, so a test calls it once, at its end.
+std::string LoggedUploadFailure(const std::string& programFolder);
 
 // Writes brc.ini in the program folder with these [brc] lines.
 void WriteScoreSettings(const std::string& programFolder, const std::string& lines);

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "platform/RandomGenerator.h"
 #include "platform/System.h"
@@ -57,6 +59,15 @@ FakeClockScope::FakeClockScope() { kit::SetClock(&clock); }
 FakeClockScope::~FakeClockScope() { kit::SetClock(nullptr); }
 
 GameTestBase::GameTestBase() { kit::RandomGenerator::Seed(12345); }
+
+bool WaitUntil(const std::function<bool()>& holds, int ceilingSeconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(ceilingSeconds);
+    while (!holds()) {
+        if (std::chrono::steady_clock::now() >= until) return holds();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 
 std::string SourceDir() {
     const char* source = std::getenv("KORUBI_SOURCE_DIR");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ private:
 // The source tree (images/, sounds/, tools/): KORUBI_SOURCE_DIR when set, else the tree the
 // tests were built from, so a test program also runs by hand outside ctest.
 std::string SourceDir();
+
+// Waits for what another thread or process does: looks every few milliseconds of real time
+// until it holds, at most ceilingSeconds; whether it held. The ceiling only turns a fault
+// into a failure instead of a hang, so it lies far beyond any machine's load.
+bool WaitUntil(const std::function<bool()>& holds, int ceilingSeconds);
 
 // Installs a fake clock for its lifetime.
 class FakeClockScope {

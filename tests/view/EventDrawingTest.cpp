@@ -1,7 +1,8 @@
 // EventDrawingTest.cpp: what the event dialogs draw: nothing but the frame while they fade,
-// then the title centred at the top of the content block and the body below it; and, when
-// KORUBI_EVENT_PICTURES names a folder, the three dialogs drawn with the game's own pictures
-// and saved there as PNG files to be looked at.
+// then the title centred at the top of the content block and the body below it; and a tool,
+// not a test: the three dialogs drawn with the game's own pictures and saved as PNG files to
+// be looked at. Run it with KORUBI_EVENT_PICTURES naming a folder and
+// --gtest_also_run_disabled_tests --gtest_filter='EventPictures.*'.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,10 +103,10 @@ public:
     void OnDraw() override { Display::Get()->FillRect(Rect(0, 0, 800, 600), 0.3f, 0.55f, 0.25f, 1.0f); }
 };
 
-TEST(EventPictures, TheDialogsWithTheGamesPictures) {
+TEST(EventPictures, DISABLED_TheDialogsWithTheGamesPictures) {
     const char* out = std::getenv("KORUBI_EVENT_PICTURES");
     const std::string source = SourceDir();
-    if (!out) GTEST_SKIP() << "set KORUBI_EVENT_PICTURES to a folder to write the pictures";
+    if (!out || !*out) GTEST_SKIP() << "KORUBI_EVENT_PICTURES names no folder";
     TempProgramFolder folder;
     FakeClockScope time;
     std::filesystem::create_directory_symlink(source + "/images", folder.File("images"));

@@ -151,7 +151,8 @@ TEST_F(IslandNewsDialogTest, TheBarrelsWordsFollowItsSize) {
 }
 
 // The magnitude that reaches the news: below 0 a random 1..10, 0 counts as 1, above 10 is 10.
-// The kinds whose effect grows with it show which magnitude they were given.
+// The kinds whose effect grows with it show which magnitude they were given; over many
+// draws, each given value shows exactly the magnitudes of its row.
 TEST_F(IslandNewsDialogTest, TheMagnitudeIsBroughtIntoRange) {
     auto implied = [&](NewsEventKind kind) -> int {
         switch (kind) {
@@ -165,26 +166,39 @@ TEST_F(IslandNewsDialogTest, TheMagnitudeIsBroughtIntoRange) {
             default: return 0;
         }
     };
-    int checked = 0;
-    for (int given : {-7, 0, 1, 6, 10, 11, 500}) {
-        for (uint32_t seed = 1; seed <= 60; ++seed) {
-            kit::RandomGenerator::Seed(seed);
-            const int expected = given < 0 ? 1 + Random(10) : given == 0 ? 1 : std::min(given, 10);
+    const struct {
+        int given;
+        std::set<int> shown;
+    } cases[] = {
+        {-7, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {-1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+        {0, {1}},
+        {1, {1}},
+        {6, {6}},
+        {10, {10}},
+        {11, {10}},
+        {500, {10}},
+    };
+    const TextId titles[] = {314, 325, 323, 318, 326, 328, 329, 330, 331, 324, 322, 321, 315, 327, 319};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        std::set<int> shown;
+        int checked = 0;
+        for (uint32_t seed = 1; seed <= 300; ++seed) {
             kit::RandomGenerator::Seed(seed);
             Store(100000);
-            NewsProbe probe(given);
+            NewsProbe probe(c.given);
             NewsEventKind kind = NewsEventKind::MightyStorm;
-            for (int k = 0; k < kNewsEventKinds; ++k) {
-                const TextId ids[] = {314, 325, 323, 318, 326, 328, 329, 330, 331, 324, 322, 321, 315, 327, 319};
-                if (TitleOf(probe.newsText) == TitleOf(Text(ids[k]).c_str())) kind = static_cast<NewsEventKind>(k);
-            }
+            for (int k = 0; k < kNewsEventKinds; ++k)
+                if (TitleOf(probe.newsText) == TitleOf(Text(titles[k]).c_str())) kind = static_cast<NewsEventKind>(k);
             const int m = implied(kind);
-            if (m == 0) continue;
-            EXPECT_EQ(m, expected) << "given " << given << " kind " << static_cast<int>(kind);
+            if (m == 0) continue;  // a kind that does not show its magnitude
+            shown.insert(m);
             ++checked;
         }
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_GT(checked, 60);
     }
-    EXPECT_GT(checked, 100);
 }
 
 TEST_F(IslandNewsDialogTest, KindsTheVillageDoesNotAllowNeverCome) {
