@@ -147,6 +147,22 @@ def reply_name(name):
     return cleaned or b"-"
 
 
+# A rank counts the villages with a larger value. They are counted from a tally of the villages
+# by value of each statistic at three grains (value >> 20, >> 10 and the value itself): the
+# larger values are the coarse buckets above the value's, the middle buckets above it within its
+# coarse one and the exact values above it within its middle one, at most about 3,000 rows
+# however many villages are stored.
+TALLY_STEP = 10
+TALLY_SHIFTS = (2 * TALLY_STEP, TALLY_STEP, 0)
+TALLY_SPAN = (1 << TALLY_STEP) - 1  # the last bucket of a grain within one bucket of the next coarser one
+
+
+def tally_keys(values):
+    """The tally rows (statistic, shift, bucket) a village is counted in."""
+    return [(stat, shift, values[column] >> shift)
+            for stat, column in enumerate(RANKED) for shift in TALLY_SHIFTS]
+
+
 class ScoreBook:
     """The villages seen so far, one row per village (name and start time).
 
@@ -161,16 +177,39 @@ class ScoreBook:
         self._db = self._connect()
         self._db.execute("PRAGMA journal_mode=WAL")
         columns = ", ".join(f"{k} INTEGER NOT NULL" for k in RANKED)
-        self._db.execute(
-            "CREATE TABLE IF NOT EXISTS villages (name BLOB NOT NULL, game_starttime INTEGER NOT NULL, "
-            f"score INTEGER NOT NULL, version INTEGER NOT NULL, {columns}, "
-            "PRIMARY KEY (name, game_starttime))")
-        for column in RANKED:
-            self._db.execute(f"CREATE INDEX IF NOT EXISTS villages_{column} ON villages ({column})")
+        self._db.execute("BEGIN IMMEDIATE")
+        try:
+            self._db.execute(
+                "CREATE TABLE IF NOT EXISTS villages (name BLOB NOT NULL, game_starttime INTEGER NOT NULL, "
+                f"score INTEGER NOT NULL, version INTEGER NOT NULL, {columns}, "
+                "PRIMARY KEY (name, game_starttime))")
+            self._db.execute(
+                "CREATE TABLE IF NOT EXISTS tally (stat INTEGER NOT NULL, shift INTEGER NOT NULL, "
+                "bucket INTEGER NOT NULL, villages INTEGER NOT NULL, PRIMARY KEY (stat, shift, bucket)) "
+                "WITHOUT ROWID")
+            stored = self._db.execute("SELECT COUNT(*) FROM villages").fetchone()[0]
+            if self._villages(self._db) != stored:  # a table from before the tally, or written without it
+                self._count_all()
+            self._db.execute("COMMIT")
+        except BaseException:
+            self._db.execute("ROLLBACK")
+            raise
+
+    def _count_all(self):
+        self._db.execute("DELETE FROM tally")
+        for stat, column in enumerate(RANKED):  # column names come from our own table
+            self._db.execute(
+                f"INSERT INTO tally SELECT ?, 0, {column}, COUNT(*) FROM villages GROUP BY {column}", (stat,))
+        for shift in sorted(TALLY_SHIFTS)[1:]:  # each grain from the next finer one
+            self._db.execute(
+                "INSERT INTO tally SELECT stat, ?, bucket >> ?, SUM(villages) FROM tally WHERE shift = ? "
+                "GROUP BY stat, bucket >> ?", (shift, TALLY_STEP, shift - TALLY_STEP, TALLY_STEP))
 
     def _connect(self):
         db = sqlite3.connect(self._path, check_same_thread=False, isolation_level=None, timeout=60)
         db.execute("PRAGMA synchronous=FULL")
+        db.execute("PRAGMA mmap_size=1073741824")
+        db.execute("PRAGMA cache_size=-65536")
         return db
 
     def _reader(self):
@@ -194,9 +233,21 @@ class ScoreBook:
         with self._lock:
             self._db.execute("BEGIN IMMEDIATE")
             try:
+                earlier = self._db.execute(
+                    f"SELECT {', '.join(RANKED)} FROM villages WHERE name = ? AND game_starttime = ?",
+                    (values["name"], values["game_starttime"])).fetchone()
+                if earlier:
+                    keys = tally_keys(dict(zip(RANKED, earlier)))
+                    self._db.executemany(
+                        "UPDATE tally SET villages = villages - 1 WHERE stat = ? AND shift = ? AND bucket = ?", keys)
+                    self._db.executemany(
+                        "DELETE FROM tally WHERE stat = ? AND shift = ? AND bucket = ? AND villages = 0", keys)
                 self._db.execute(
                     f"INSERT OR REPLACE INTO villages ({', '.join(names)}) "
                     f"VALUES ({', '.join('?' for _ in names)})", row)
+                self._db.executemany(
+                    "INSERT INTO tally VALUES (?, ?, ?, 1) "
+                    "ON CONFLICT (stat, shift, bucket) DO UPDATE SET villages = villages + 1", tally_keys(values))
                 self._db.execute("COMMIT")
             except BaseException:
                 self._db.execute("ROLLBACK")
@@ -204,15 +255,28 @@ class ScoreBook:
         reader = self._reader()
         reader.execute("BEGIN")
         try:
-            villages = reader.execute("SELECT COUNT(*) FROM villages").fetchone()[0]
-            ranks = []
-            for column in RANKED:  # column names come from our own table, never from input
-                larger = reader.execute(
-                    f"SELECT COUNT(*) FROM villages WHERE {column} > ?", (values[column],)).fetchone()[0]
-                ranks.append(1 + larger)
+            villages = self._villages(reader)
+            ranks = [1 + self._count_larger(reader, stat, values[column]) for stat, column in enumerate(RANKED)]
         finally:
             reader.execute("COMMIT")
         return villages, ranks
+
+    @staticmethod
+    def _villages(db):
+        """The villages stored, from the coarsest grain of the first statistic's tally."""
+        return int(db.execute("SELECT TOTAL(villages) FROM tally WHERE stat = 0 AND shift = ?",
+                              (TALLY_SHIFTS[0],)).fetchone()[0])
+
+    @staticmethod
+    def _count_larger(db, stat, value):
+        """The villages whose statistic is larger than the value."""
+        terms, parameters = [], []
+        for coarser, shift in zip((None,) + TALLY_SHIFTS, TALLY_SHIFTS):
+            bucket = value >> shift
+            within = "" if coarser is None else " AND bucket <= ?"
+            terms.append(f"(SELECT TOTAL(villages) FROM tally WHERE stat = ? AND shift = ? AND bucket > ?{within})")
+            parameters += [stat, shift, bucket] + ([] if coarser is None else [bucket | TALLY_SPAN])
+        return int(db.execute("SELECT " + " + ".join(terms), parameters).fetchone()[0])
 
 
 class ScoreHandler(BaseHTTPRequestHandler):

@@ -5,6 +5,7 @@ the ranks it answers with, and how it holds under bursts, slow clients and a kil
 import http.client
 import io
 import os
+import random
 import select
 import signal
 import socket
@@ -123,6 +124,20 @@ class ScoreServerTest(ServiceFixture):
         self.assertEqual(fields[1], b"2")
         self.assertEqual(int(fields[2]), 2)  # hours: Bo has more
 
+    def test_ranks_match_a_count_of_the_stored_villages(self):
+        # Values on both sides of the tally's bucket edges, names uploaded again replacing their rows.
+        rng = random.Random(35)
+        edges = (0, 1, 2, 1023, 1024, 1025, 2**20 - 1, 2**20, 2**20 + 1, 2**30)
+        stored = {}
+        for _ in range(300):
+            name = b"R%d" % rng.randrange(150)
+            stats = {k: min(rng.choice(edges + (rng.randrange(most + 1),)), most)
+                     for k, most in score_server.STAT_LIMITS.items()}
+            fields = self.upload(village(name, **stats))[2].split(b",")
+            stored[name] = stats
+            expected = [1 + sum(other[k] > stats[k] for other in stored.values()) for k in score_server.RANKED]
+            self.assertEqual([int(f) for f in fields[1:]], [len(stored)] + expected)
+
     def test_name_in_the_reply_loses_commas_semicolons_and_control_bytes(self):
         name = b"A B&C,;\r\x01\xe9"
         lines = self.upload(village(name))
@@ -222,6 +237,30 @@ class ScoreServerTest(ServiceFixture):
         lines = self.get("/scores.php?" + query_of(village()))
         self.assertEqual(lines[0], b"; not found")
 
+
+
+class TableFromBeforeTheTallyTest(unittest.TestCase):
+    def test_a_table_stored_without_the_tally_is_counted_when_opened(self):
+        stored = [dict(village(b"Old%d" % i, hours_played=h, deaths=d)) for i, (h, d) in
+                  enumerate([(5, 3), (2**20 + 7, 0), (-2147483648, 9), (5, 3), (1024, 50)])]
+        with tempfile.TemporaryDirectory() as folder:
+            path = os.path.join(folder, "scores.sqlite3")
+            book = score_server.ScoreBook(path)
+            book.close()
+            with sqlite3.connect(path) as db:  # as a service without the tally left it
+                db.execute("DROP TABLE tally")
+                names = ("name", "game_starttime", "score", "version") + score_server.RANKED
+                db.executemany(f"INSERT INTO villages ({', '.join(names)}) VALUES ({', '.join('?' * len(names))})",
+                               [tuple(v[k] for k in names) for v in stored])
+            db.close()
+            book = score_server.ScoreBook(path)
+            try:
+                for hours, deaths, ranks in [(5, 3, [3, 3]), (0, 0, [6, 6]), (2**20 + 8, 50, [1, 1])]:
+                    villages, got = book.record(village(b"New%d" % hours, hours_played=hours, deaths=deaths))
+                    self.assertEqual((got[0], got[7]), tuple(ranks))
+                self.assertEqual(villages, 8)
+            finally:
+                book.close()
 
 
 class ScoreServerLoadTest(ServiceFixture):
