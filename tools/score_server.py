@@ -16,7 +16,8 @@ standard library is used.
 One thread accepts connections and gathers their requests, so a slow or idle client holds no
 thread; a request not whole within the deadline is closed. A few worker threads answer the
 whole requests. At most a bounded number of connections are open at once; the rest wait in
-the listen queue.
+the listen queue, and when every place is taken the connection that has waited longest for
+its request gives way to a new one.
 """
 
 import argparse
@@ -69,6 +70,9 @@ STAT_LIMITS.update(hours_played=INT32_MAX // 3600, peak_population=256 * 4, deat
 
 DEFAULT_DEADLINE = 10.0  # seconds for a whole request to arrive
 MAX_CONNECTIONS = 256  # connections open at once; more wait in the listen queue
+# When every place is taken, a connection that has not sent its whole request within this
+# many seconds gives way to a new one (the game sends its request as soon as it connects).
+PATIENCE = 1.0
 LISTEN_BACKLOG = 1024
 WORKERS = 8
 # Far beyond the game's request (a 4 KiB path); a request line above 64 KiB is answered 414.
@@ -330,11 +334,11 @@ class ScoreHandler(BaseHTTPRequestHandler):
 class _Incoming:
     """A connection whose request is still arriving."""
 
-    __slots__ = ("address", "deadline", "received")
+    __slots__ = ("address", "accepted", "received")
 
-    def __init__(self, address, deadline):
+    def __init__(self, address, accepted):
         self.address = address
-        self.deadline = deadline
+        self.accepted = accepted
         self.received = bytearray()
 
 
@@ -345,7 +349,8 @@ class ScoreServer(socketserver.TCPServer):
     request_queue_size = LISTEN_BACKLOG
 
     def __init__(self, address, book, key=DEFAULT_KEY, game_id=GAME_ID, quiet=False,
-                 deadline=DEFAULT_DEADLINE, max_connections=MAX_CONNECTIONS, workers=WORKERS):
+                 deadline=DEFAULT_DEADLINE, max_connections=MAX_CONNECTIONS, workers=WORKERS,
+                 patience=PATIENCE):
         super().__init__(address, ScoreHandler)
         self.book = book
         self.key = key
@@ -354,6 +359,7 @@ class ScoreServer(socketserver.TCPServer):
         self.deadline = deadline
         self.max_connections = max_connections
         self.workers = workers
+        self.patience = patience
         self._requests = queue.Queue()
         self._open = 0  # accepted connections not yet closed
         self._open_lock = threading.Lock()
@@ -371,24 +377,29 @@ class ScoreServer(socketserver.TCPServer):
         for worker in workers:
             worker.start()
         selector = selectors.DefaultSelector()
-        incoming = {}
+        incoming = {}  # in the order they were accepted
         self.socket.setblocking(False)
         selector.register(self._wake_reader, selectors.EVENT_READ)
         listening = False
         try:
             while not self._stop:
+                now = time.monotonic()
+                oldest = next(iter(incoming.values()), None)
+                timeout = poll_interval if oldest is None else min(poll_interval, oldest.accepted + self.deadline - now)
                 with self._open_lock:
-                    room = self._open < self.max_connections
-                if room != listening:
-                    if room:
+                    full = self._open >= self.max_connections
+                listen = not full
+                if full and oldest is not None:  # a new connection may take the place of the oldest
+                    listen = oldest.accepted + self.patience <= now
+                    if not listen:
+                        timeout = min(timeout, oldest.accepted + self.patience - now)
+                if listen != listening:
+                    if listen:
                         selector.register(self.socket, selectors.EVENT_READ)
                     else:
                         selector.unregister(self.socket)
-                    listening = room
-                timeout = poll_interval
-                if incoming:
-                    timeout = min(timeout, max(0.0, min(c.deadline for c in incoming.values()) - time.monotonic()))
-                for key, _ in selector.select(timeout):
+                    listening = listen
+                for key, _ in selector.select(max(0.0, timeout)):
                     if key.fileobj is self.socket:
                         self._accept(selector, incoming)
                     elif key.fileobj is self._wake_reader:
@@ -396,9 +407,12 @@ class ScoreServer(socketserver.TCPServer):
                     else:
                         self._receive(selector, incoming, key.fileobj)
                 now = time.monotonic()
-                for connection in [c for c, i in incoming.items() if i.deadline <= now]:
+                while incoming:
+                    connection, waiting = next(iter(incoming.items()))
+                    if waiting.accepted + self.deadline > now:
+                        break
                     if not self.quiet:
-                        sys.stderr.write("%s sent no whole request in time\n" % incoming[connection].address[0])
+                        sys.stderr.write("%s sent no whole request in time\n" % waiting.address[0])
                     self._drop(selector, incoming, connection)
         finally:
             for connection in list(incoming):
@@ -435,17 +449,26 @@ class ScoreServer(socketserver.TCPServer):
 
     def _accept(self, selector, incoming):
         while True:
+            now = time.monotonic()
             with self._open_lock:
-                if self._open >= self.max_connections:
-                    return
+                full = self._open >= self.max_connections
+            oldest = next(iter(incoming), None)
+            if full and (oldest is None or incoming[oldest].accepted + self.patience > now):
+                return
             try:
                 connection, address = self.socket.accept()
             except OSError:  # none waiting, or out of descriptors: try again on the next wake
                 return
+            if full:
+                # Every place is taken: the connection that has waited longest for its request
+                # (idle, or trickling it) makes room, so idle sockets cannot keep players out.
+                if not self.quiet:
+                    sys.stderr.write("%s gave way to a new connection\n" % incoming[oldest].address[0])
+                self._drop(selector, incoming, oldest)
             connection.setblocking(False)
             with self._open_lock:
                 self._open += 1
-            incoming[connection] = _Incoming(address, time.monotonic() + self.deadline)
+            incoming[connection] = _Incoming(address, now)
             selector.register(connection, selectors.EVENT_READ)
 
     def _receive(self, selector, incoming, connection):

@@ -64,7 +64,7 @@ def target(name, rng):
 
 
 def upload(port, path):
-    """Seconds to the whole answer, or None when it failed or was not a success."""
+    """Seconds to the whole answer, or None when it failed, was no success or came too late for the game."""
     start = time.perf_counter()
     connection = http.client.HTTPConnection("127.0.0.1", port, timeout=GAME_TIMEOUT)
     try:
@@ -74,7 +74,8 @@ def upload(port, path):
         return None
     finally:
         connection.close()
-    return time.perf_counter() - start if body.startswith(b"; success") else None
+    seconds = time.perf_counter() - start
+    return seconds if body.startswith(b"; success") and seconds <= GAME_TIMEOUT else None
 
 
 class Service:

@@ -324,24 +324,25 @@ class ScoreServerLoadTest(ServiceFixture):
         self.assertEqual(set(answered), {b"; success"})
         self.assertGreaterEqual(len(answered), deadline)
 
-    def test_connections_beyond_the_bound_wait_and_add_no_thread(self):
+    def test_connections_beyond_the_bound_add_no_thread_and_the_idle_give_way(self):
         bound = score_server.MAX_CONNECTIONS
         self.assertEqual(self.upload(village(b"First"))[0], b"; success")  # the workers run
         threads = threading.active_count()
         idle = [socket.create_connection(("127.0.0.1", self.port), timeout=10) for _ in range(bound + 100)]
-        answer = []
-        waiting = threading.Thread(target=lambda: answer.append(self.upload(village(b"Waiting"))))
-        waiting.start()
         try:
-            # An idle connection holds a place, not a thread; beyond the bound the upload waits.
-            waiting.join(1.0)
-            self.assertEqual(threading.active_count(), threads + 1)
-            self.assertEqual(answer, [])
+            # The first ones hold every place, the rest wait in the listen queue; the upload
+            # behind them is answered once the longest idle give way, well before the deadline.
+            self.assertEqual(self.upload(village(b"Waiting"))[0], b"; success")
+            self.assertEqual(threading.active_count(), threads)
+            closed = []
+            for i, connection in enumerate(idle):
+                if select.select([connection], [], [], 0)[0]:
+                    self.assertEqual(connection.recv(1), b"")
+                    closed.append(i)
+            self.assertEqual(closed, list(range(101)))  # the oldest, one for each newcomer
         finally:
             for connection in idle:
                 connection.close()
-        waiting.join(GAME_TIMEOUT)
-        self.assertEqual(answer[0][0], b"; success")
         self.assertEqual(threading.active_count(), threads)
 
 
