@@ -213,7 +213,6 @@ class ScoreBook:
         db = sqlite3.connect(self._path, check_same_thread=False, isolation_level=None, timeout=60)
         db.execute("PRAGMA synchronous=FULL")
         db.execute("PRAGMA mmap_size=1073741824")
-        db.execute("PRAGMA cache_size=-65536")
         return db
 
     def _reader(self):

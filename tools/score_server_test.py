@@ -238,7 +238,6 @@ class ScoreServerTest(ServiceFixture):
         self.assertEqual(lines[0], b"; not found")
 
 
-
 class TableFromBeforeTheTallyTest(unittest.TestCase):
     def test_a_table_stored_without_the_tally_is_counted_when_opened(self):
         stored = [dict(village(b"Old%d" % i, hours_played=h, deaths=d)) for i, (h, d) in
