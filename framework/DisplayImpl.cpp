@@ -56,6 +56,15 @@ void DisplayImpl::RequestQuit() {
         headlessQuit = true;
 }
 
+bool DisplayImpl::IsQuitAskedByPlayer() { return window ? window->IsExitAskedByPlayer() : headlessQuit; }
+
+void DisplayImpl::CancelPlayerQuit() {
+    if (window)
+        window->CancelPlayerExit();
+    else
+        headlessQuit = false;
+}
+
 bool DisplayImpl::IsFrameLate() { return window && window->IsFrameLate(); }
 
 void DisplayImpl::SetWindowed() {
