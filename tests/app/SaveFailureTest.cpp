@@ -18,9 +18,8 @@
 #include "platform/System.h"
 #include "platform/VideoBackend.h"
 #include "screens/MessageDialog.h"
-#include "screens/PlayerNames.h"
 #include "tests/app/PlayedGame.h"
-#include "tests/support/GameSingletons.h"
+#include "tests/support/VillageInProgress.h"
 #include "view/MainGameScreen.h"
 
 namespace {
@@ -58,20 +57,7 @@ std::string Hint() {
 
 class SaveFailureTest : public GameTestBase {
 protected:
-    SaveFailureTest() {
-        // Player 1's village as the new-player dialog starts it, its lessons learned and
-        // its first island event far away, so that nothing but the game runs.
-        GameState* state = GameState::Create();
-        StartNewVillage(*state);
-        StorePlayerName(*state, 1, "Tala");
-        state->slotUsed[0] = 1;
-        state->currentSlot = 1;
-        state->statistics.gameStartTime = state->ElapsedSeconds() - 7200;  // a game in progress
-        for (int text = 93; text <= 165; ++text) state->messagePending[text] = 0;
-        state->nextEventTime = state->ElapsedSeconds() + 1'000'000;
-        state->SaveAll();
-        DestroyGameSingletons();
-    }
+    SaveFailureTest() { WriteQuietVillageInProgress(); }
     ~SaveFailureTest() override { kit::SetFileFault(nullptr); }
 
     // From the first frame into the village view.
@@ -100,13 +86,6 @@ protected:
     bool Logged(const std::string& file, int code) const {
         const std::string line = "Could not save " + folder.File(file) + ": " + std::strerror(code);
         return folder.ReadText("brcLog.txt").find(line) != std::string::npos;
-    }
-    int32_t SavedPlaySeconds() const {
-        const std::vector<uint8_t> bytes = folder.ReadBytes("Ondara1.brc");
-        int32_t seconds = -1;
-        const size_t at = 12 + offsetof(PlayerVillage, playSeconds);
-        if (bytes.size() >= at + sizeof seconds) std::memcpy(&seconds, &bytes[at], sizeof seconds);
-        return seconds;
     }
     // Asks the window to close and runs until the quit's question is up; false when the
     // game ended (or went on) without asking.
@@ -142,11 +121,11 @@ TEST_F(SaveFailureTest, APeriodicSaveThatFailsSaysWhyAndIsTriedAgain) {
         EXPECT_EQ(Hint(), "");
     }
     kit::SetFileFault(nullptr);
-    const int32_t playedBefore = SavedPlaySeconds();
+    const int32_t playedBefore = SavedPlaySeconds(folder);
     time.clock.Advance(601);
     game.Frames(3);
     EXPECT_EQ(Hint(), "");
-    EXPECT_GT(SavedPlaySeconds(), playedBefore);
+    EXPECT_GT(SavedPlaySeconds(folder), playedBefore);
     ASSERT_TRUE(game.Quit());
     EXPECT_EQ(game.ExitStatus(), 0);
 }
@@ -178,7 +157,7 @@ TEST_F(SaveFailureTest, CancelAtTheQuitsQuestionGoesBackToTheVillage) {
     }
     ASSERT_TRUE(game.Quit());
     EXPECT_EQ(game.ExitStatus(), 0);
-    EXPECT_GT(SavedPlaySeconds(), 0);
+    EXPECT_GT(SavedPlaySeconds(folder), 0);
 }
 
 // Every other way out of the question ends the program, with status 1, the earlier files
