@@ -56,13 +56,11 @@ void DisplayImpl::RequestQuit() {
         headlessQuit = true;
 }
 
-bool DisplayImpl::IsQuitAskedByPlayer() { return window ? window->IsExitAskedByPlayer() : headlessQuit; }
+// Without a window nobody can be asked anything.
+bool DisplayImpl::IsQuitAskedByPlayer() { return window && window->IsExitAskedByPlayer(); }
 
 void DisplayImpl::CancelPlayerQuit() {
-    if (window)
-        window->CancelPlayerExit();
-    else
-        headlessQuit = false;
+    if (window) window->CancelPlayerExit();
 }
 
 bool DisplayImpl::IsFrameLate() { return window && window->IsFrameLate(); }

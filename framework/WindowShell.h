@@ -62,8 +62,8 @@ public:
         exitByPlayer = true;
     }
     // True while the exit asked for is the player's (the close box, the game's Quit), not
-    // a signal's nor a failure's.
-    bool IsExitAskedByPlayer() const { return exitRequested != 0 && exitByPlayer; }
+    // a signal's nor a failure's, and the window is still there to ask in.
+    bool IsExitAskedByPlayer() const { return exitRequested != 0 && exitByPlayer && window != 0; }
     // Takes back the player's exit request so that a question can still be asked; an exit
     // from outside or by a failure stays.
     void CancelPlayerExit() {
