@@ -2,6 +2,11 @@
 // pause on activation, and the ordered shutdown.
 #include "app/GameController.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
 #include "core/GameState.h"
 #include "core/SoundManager.h"
 #include "core/TextTable.h"
@@ -9,6 +14,7 @@
 #include "framework/Display.h"
 #include "framework/InputDispatcher.h"
 #include "framework/InputEvents.h"
+#include "framework/LogFile.h"
 #include "framework/MusicTrack.h"
 #include "framework/Screen.h"
 #include "framework/SoundEffect.h"
@@ -20,12 +26,14 @@
 #include "island/TribeSimulation.h"
 #include "island/VillagerManager.h"
 #include "screens/DetailMeters.h"
+#include "screens/DialogStyle.h"
 #include "screens/GameWonScreen.h"
 #include "screens/HelpScreen.h"
 #include "screens/IntroQuestionScreen.h"
 #include "screens/IntroScreen.h"
 #include "screens/LoadingScreen.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/MessageDialog.h"
 #include "screens/NoticeBanner.h"
 #include "screens/ProgressBar.h"
 #include "screens/PuzzlesScreen.h"
@@ -35,9 +43,67 @@
 #include "view/MainGameScreen.h"
 #include "view/OverviewMapScreen.h"
 
-GameController::GameController() = default;
+namespace {
+// The controller whose village a lost display saves: from its construction until the
+// quit's save, after which the island singletons the save packs from are gone.
+GameController* g_savingController = nullptr;
+}  // namespace
 
-GameController::~GameController() = default;
+GameController::GameController() { g_savingController = this; }
+
+GameController::~GameController() {
+    if (g_savingController == this) g_savingController = nullptr;
+}
+
+void GameController::EndOnDisplayLost(const char* cause) {
+    LogFile::Instance()->WriteLine("The display was lost (%s): saving the village and ending", cause);
+    std::fprintf(stderr, "Korubi: the display was lost (%s): saving the village and ending\n", cause);
+    int error = 0;
+    // Before Init there is no village yet, and the settings are as they were read.
+    if (g_savingController && g_savingController->gameState) error = g_savingController->SaveForQuit();
+    if (error == 0) LogFile::Instance()->WriteLine("The village was saved");
+    // The log is closed (it touches no display); everything else is left as it is, since
+    // the window's, the display's and SDL's teardown would all call into the dead display.
+    LogFile::DestroyInstance();
+    std::_Exit(1);
+}
+
+int GameController::SaveForQuit() {
+    gameState->TakeSaveError();
+    // Only a slot whose player exists is written: Save refuses the others.
+    gameState->Save(gameState->currentSlot);
+    gameState->Save(0);
+    quitSaveError = gameState->TakeSaveError();
+    savedForQuit = true;
+    return quitSaveError;
+}
+
+bool GameController::AskQuitAnyway(int error) {
+    // The question needs frames of its own: the quit request is taken back while it is
+    // open. A second close request (or a signal) while it asks ends its loop: that quits.
+    display->CancelPlayerQuit();
+    std::string text = std::string("The village could not be saved: ") + std::strerror(error) +
+                       "\nQuit anyway? Cancel goes back to the village.";
+    MessageDialog question(text.c_str(), DialogStyle::Green, true);
+    const int answer = question.DoModal(ScreenFor(gameState->currentScreen), false);
+    if (display->IsQuitRequested()) return true;
+    if (answer == MessageDialog::kOk) {
+        LogFile::Instance()->WriteLine("Quitting without a saved village");
+        return true;
+    }
+    return false;
+}
+
+bool GameController::Run() {
+    for (;;) {
+        if (!ControllerBase::Run()) return false;
+        const bool askable = display && display->IsQuitAskedByPlayer();
+        const int error = SaveForQuit();
+        if (error == 0 || !askable || AskQuitAnyway(error)) return true;
+        // Cancel: back to the game; the next quit saves and asks again.
+        savedForQuit = false;
+    }
+}
 
 bool GameController::Init() {
     gameState = GameState::Instance();
@@ -215,9 +281,10 @@ bool GameController::OnMessage(int id, int param) {
 
 void GameController::Shutdown() {
     if (InputDispatcher::Exists()) InputDispatcher::Instance()->RemoveListener(this);
-    // Only a slot whose player exists is written: Save refuses the others.
-    gameState->Save(gameState->currentSlot);
-    gameState->Save(0);
+    // The frame loop's end has saved already when it ran.
+    if (!savedForQuit) SaveForQuit();
+    // From here on the island singletons go: a lost display has nothing left to save.
+    if (g_savingController == this) g_savingController = nullptr;
     Screen** screens[] = {&mainGameScreen, &mainMenuScreen,    &villagerDetailScreen,
                           &puzzlesScreen,  &overviewMapScreen, &technologiesScreen};
     for (Screen** s : screens) {

@@ -88,6 +88,9 @@ public:
     int32_t villageHeartbeat = 0;
     VillagerManager* villagerManager = nullptr;
     int32_t nextAutosaveTime = 0;  // time() seconds
+    // The system's error code of the last periodic save when it failed, until the village
+    // view has shown it in its hint line; 0 when it went well.
+    int32_t autosaveError = 0;
 
 protected:
     GameState();

@@ -22,7 +22,10 @@ void GameState::CheckAutosave() {
     uint32_t now = static_cast<uint32_t>(kit::GetClock().WallSeconds());
     if (now > static_cast<uint32_t>(nextAutosaveTime)) {
         nextAutosaveTime = static_cast<int32_t>(now + 600);
+        // A failed save is tried again at the next period; the village view says why.
+        TakeSaveError();
         SaveAll();
+        autosaveError = TakeSaveError();
     }
 }
 

@@ -1,10 +1,12 @@
 // ApplicationBase.cpp: asset folders, the save container and the game clock.
 #include "framework/ApplicationBase.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "framework/LogFile.h"
 #include "platform/Clock.h"
 #include "platform/RandomGenerator.h"
 #include "platform/System.h"
@@ -80,7 +82,20 @@ bool ApplicationBase::WriteSave(const void* data, int size, int slot) {
     PutInt32(header + 8, g_header.recordSize);
     // Written beside the old file and renamed over it, so a failed save never costs the
     // previous good one.
-    return kit::WriteFileAtomic(GetSavePath(slot), {header, data}, {sizeof header, static_cast<size_t>(size)});
+    const std::string path = GetSavePath(slot);
+    kit::FileError error;
+    if (kit::WriteFileAtomic(path, {header, data}, {sizeof header, static_cast<size_t>(size)}, &error)) return true;
+    if (saveError == 0) saveError = error.code;
+    const char* reason = std::strerror(error.code);
+    LogFile::Instance()->WriteLine("Could not save %s: %s (%s)", path.c_str(), reason, error.call);
+    std::fprintf(stderr, "Could not save %s: %s (%s)\n", path.c_str(), reason, error.call);
+    return false;
+}
+
+int ApplicationBase::TakeSaveError() {
+    const int error = saveError;
+    saveError = 0;
+    return error;
 }
 
 bool ApplicationBase::ReadSave(void* data, int size, int slot) {

@@ -36,6 +36,8 @@ public:
     // The one application object, or null before it exists.
     static ApplicationBase* Get();
 
+    // A write that fails is logged with the file's name and the system's reason, and
+    // printed on stderr; the earlier file stays as it was.
     bool WriteSave(const void* data, int size, int slot);
     bool ReadSave(void* data, int size, int slot);
     void DeleteSave(int slot);
@@ -44,10 +46,15 @@ public:
     // The process-wide header: its origin is the game clock's origin.
     static SaveHeader& Header();
 
+    // The system's error code (errno) of the first save write that failed since the last
+    // call, 0 when every write since then went well; the next call starts afresh.
+    int TakeSaveError();
+
     bool folderChecked = false;
     bool useParentFolder = false;
 
 private:
+    int saveError = 0;
     const char* AssetPath(const char* folder, const char* name);
 };
 

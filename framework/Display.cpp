@@ -35,6 +35,8 @@ Display::~Display() {
 void Display::Flip() { impl_->Flip(); }
 bool Display::IsQuitRequested() { return impl_->IsQuitRequested(); }
 void Display::RequestQuit() { impl_->RequestQuit(); }
+bool Display::IsQuitAskedByPlayer() { return impl_->IsQuitAskedByPlayer(); }
+void Display::CancelPlayerQuit() { impl_->CancelPlayerQuit(); }
 bool Display::IsFrameLate() { return impl_->IsFrameLate(); }
 void Display::SetFrameDelay(int ms) { impl_->frameDelayMs = ms; }
 void Display::SetFrameRate(int) {}

@@ -30,6 +30,12 @@ public:
     void Flip();
     bool IsQuitRequested();
     void RequestQuit();
+    // True while the quit asked for is the player's own (the close box, the game's Quit),
+    // not a signal's nor a failure's, and there is a window to ask in.
+    bool IsQuitAskedByPlayer();
+    // Takes back the player's quit request, so that the game can still ask a question and
+    // go on; a quit from outside stays.
+    void CancelPlayerQuit();
     bool IsFrameLate();
     void SetFrameDelay(int ms);
     void SetFrameRate(int fps);

@@ -56,6 +56,13 @@ void DisplayImpl::RequestQuit() {
         headlessQuit = true;
 }
 
+// Without a window nobody can be asked anything.
+bool DisplayImpl::IsQuitAskedByPlayer() { return window && window->IsExitAskedByPlayer(); }
+
+void DisplayImpl::CancelPlayerQuit() {
+    if (window) window->CancelPlayerExit();
+}
+
 bool DisplayImpl::IsFrameLate() { return window && window->IsFrameLate(); }
 
 void DisplayImpl::SetWindowed() {

@@ -33,6 +33,8 @@ public:
     void Flip();
     bool IsQuitRequested();
     void RequestQuit();
+    bool IsQuitAskedByPlayer();
+    void CancelPlayerQuit();
     bool IsFrameLate();
     void SetWindowed();
     void SetFullscreen();

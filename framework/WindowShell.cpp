@@ -94,7 +94,7 @@ WindowShell::~WindowShell() {
 }
 
 int WindowShell::RequestExit() {
-    exitRequested = 1;
+    SetExit();
     return 0;
 }
 
@@ -295,10 +295,15 @@ int WindowShell::WindowProc(const kit::VideoEvent& event) {
     const bool inside = event.x >= 0 && event.y >= 0 && event.x < config.width && event.y < config.height;
     switch (event.type) {
         case VideoEventType::Quit:
-        case VideoEventType::CloseRequest:
-            // The close box, Alt+F4 and an outside request to end all end the game
-            // through its normal shutdown; the window goes in the teardown.
+            // An outside request to end (a signal: SIGTERM, SIGINT, SIGHUP) ends the game
+            // through its normal shutdown without asking anything.
+            exitByPlayer = false;
             exitRequested = 1;
+            return 0;
+        case VideoEventType::CloseRequest:
+            // The close box and Alt+F4 end the game through its normal shutdown; the
+            // window goes in the teardown.
+            if (!exitRequested) SetExit();
             return 0;
         case VideoEventType::Minimized:
             ++minimizePosted;

@@ -56,7 +56,21 @@ public:
     kit::Surface16* Pump(bool present);
     int SwitchMode(bool fullScreen);
     bool IsExitRequested() const { return exitRequested != 0; }
-    void SetExit() { exitRequested = 1; }
+    // The player's own request to end (the game's Quit): as the close box does.
+    void SetExit() {
+        exitRequested = 1;
+        exitByPlayer = true;
+    }
+    // True while the exit asked for is the player's (the close box, the game's Quit), not
+    // a signal's nor a failure's, and the window is still there to ask in.
+    bool IsExitAskedByPlayer() const { return exitRequested != 0 && exitByPlayer && window != 0; }
+    // Takes back the player's exit request so that a question can still be asked; an exit
+    // from outside or by a failure stays.
+    void CancelPlayerExit() {
+        if (!IsExitAskedByPlayer()) return;
+        exitRequested = 0;
+        exitByPlayer = false;
+    }
     bool IsFrameLate() const { return (frameFlags & 1u) != 0; }
     bool IsFullScreen() const { return (config.displayFlags & kit::DisplayFullScreen) != 0; }
     bool IsActive() const { return active != 0; }
@@ -91,6 +105,7 @@ protected:
     int32_t skipFrames = 0;
     int32_t minimizeRequested = 0;
     int32_t exitRequested = 0;
+    bool exitByPlayer = false;  // exitRequested was set by the player's own request
     int32_t wasInactive = 0;
     char errorText[260] = {};
     char className[260] = {};

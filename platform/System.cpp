@@ -34,10 +34,20 @@ std::string FindProgramFolder() {
 }
 
 std::function<bool()> g_leftButtonQuery;
+FileFault g_fileFault;
 
-bool WriteAll(int fd, const void* data, size_t size) {
+// The fault a test has set for this call, as errno; 0 lets the call run.
+int Fault(const char* call, const std::string& path) {
+    if (!g_fileFault) return 0;
+    const int code = g_fileFault(call, path);
+    if (code != 0) errno = code;
+    return code;
+}
+
+bool WriteAll(int fd, const void* data, size_t size, const std::string& path) {
     const char* p = static_cast<const char*>(data);
     while (size > 0) {
+        if (Fault("write", path) != 0) return false;
         ssize_t n = ::write(fd, p, size);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -78,17 +88,40 @@ bool WriteFileAtomic(const std::string& path, const void* data, size_t size) {
 }
 
 bool WriteFileAtomic(const std::string& path, const std::vector<const void*>& parts,
-                     const std::vector<size_t>& sizes) {
+                     const std::vector<size_t>& sizes, FileError* error) {
+    FileError failure;
+    auto failed = [&failure](const char* call) {
+        if (failure.code == 0) failure = FileError{errno != 0 ? errno : EIO, call};
+    };
     std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
+    int fd = Fault("open", temp) != 0 ? -1 : ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        failed("open");
+        if (error) *error = failure;
+        return false;
+    }
     bool ok = true;
-    for (size_t i = 0; ok && i < parts.size(); ++i) ok = WriteAll(fd, parts[i], sizes[i]);
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
+    for (size_t i = 0; ok && i < parts.size(); ++i) {
+        ok = WriteAll(fd, parts[i], sizes[i], temp);
+        if (!ok) failed("write");
+    }
+    if (ok && (Fault("fsync", temp) != 0 || ::fsync(fd) != 0)) {
+        ok = false;
+        failed("fsync");
+    }
+    // A full disk may only show at the close (network and some other file systems).
+    const bool faultAtClose = Fault("close", temp) != 0;
+    if (::close(fd) != 0 || faultAtClose) {
+        if (ok) failed("close");
+        ok = false;
+    }
+    if (ok && (Fault("rename", path) != 0 || ::rename(temp.c_str(), path.c_str()) != 0)) {
+        ok = false;
+        failed("rename");
+    }
     if (!ok) {
         ::unlink(temp.c_str());
+        if (error) *error = failure;
         return false;
     }
     // Make the rename itself durable.
@@ -174,6 +207,8 @@ std::string ReadIniString(const std::string& path, const std::string& section, c
     std::string value;
     return FindIniValue(path, section, key, value) ? value : defaultValue;
 }
+
+void SetFileFault(FileFault fault) { g_fileFault = std::move(fault); }
 
 bool LeftButtonDown() { return g_leftButtonQuery ? g_leftButtonQuery() : false; }
 

@@ -149,6 +149,16 @@ public:
     virtual void ShowMessageBox(const char* caption, const char* text) = 0;
 };
 
+// What the program does when its display is gone for good (the X server ended, the
+// connection to it broke). The backend reports the loss once, from inside whichever of its
+// calls found it out; the handler must not call the backend again and never returns.
+using DisplayLostHandler = void (*)(const char* cause);
+void SetDisplayLostHandler(DisplayLostHandler handler);
+// Reports the loss: runs the handler. Without one, should it return, or for a second report
+// while it runs, the cause goes to stderr and the process ends at once with status 1,
+// running no exit handler and no destructor.
+[[noreturn]] void ReportDisplayLost(const char* cause);
+
 // The installed backend; the null backend when none is installed.
 VideoBackend& GetVideoBackend();
 // Installs a backend (null restores the null backend). The caller keeps ownership.

@@ -167,6 +167,8 @@ private:
     void RunDragLessons();
     void ShowFirstQueuedMessage();
     void ShowFirstHint();
+    // The reason of a failed periodic save, once, in the hint line.
+    void ShowSaveFailure();
     void AddAmbientSparkles();
     void FollowSelection();
     void ScrollCamera();

@@ -3,7 +3,9 @@
 // messages, hints), the hint line, sparkles, following the selection and the camera.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "core/GameState.h"
 #include "core/SoundEffectId.h"
@@ -62,9 +64,12 @@ void MainGameScreen::OnUpdate() {
     now = Now();
     if (Stopped(*gameState)) {
         ShowStatusText(42);
-    } else if (hintExpiry != 0 && hintExpiry < now) {
-        hintExpiry = 0;
-        hintLine->SetText("");
+    } else {
+        if (hintExpiry != 0 && hintExpiry < now) {
+            hintExpiry = 0;
+            hintLine->SetText("");
+        }
+        ShowSaveFailure();
     }
     AddAmbientSparkles();
     FollowSelection();
@@ -201,6 +206,14 @@ void MainGameScreen::ShowFirstQueuedMessage() {
         entry.screenId = 0;
         return;
     }
+}
+
+void MainGameScreen::ShowSaveFailure() {
+    if (gameState->autosaveError == 0) return;
+    char line[160];
+    std::snprintf(line, sizeof line, "The village could not be saved: %s", std::strerror(gameState->autosaveError));
+    gameState->autosaveError = 0;
+    SetHint(line, kStatusSeconds);
 }
 
 void MainGameScreen::ShowFirstHint() {

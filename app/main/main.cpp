@@ -6,8 +6,11 @@
 #include "platform/sdl/SdlVideoBackend.h"
 
 int main() {
-    static kit::SdlVideoBackend video;
-    static kit::SdlSoundBackend sound;
+    // Locals, not statics: their destructors close SDL's sound and video before main
+    // returns, so that no static destructor calls into SDL at the process's exit. A lost
+    // display ends the process without running either.
+    kit::SdlVideoBackend video;
+    kit::SdlSoundBackend sound;
     kit::SetVideoBackend(&video);
     kit::SetSoundBackend(&sound);
     int result = ProgramEntry();

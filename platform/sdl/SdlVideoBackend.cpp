@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include <dlfcn.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -127,6 +128,65 @@ std::string AskFirstRenderer() {
     return name;
 }
 
+// SIGHUP (the terminal the game was started from closed, a logout) is a request to end
+// like SIGTERM and SIGINT, which SDL itself turns into its quit event.
+volatile sig_atomic_t g_hangUp = 0;
+bool g_hangUpCaught = false;
+
+void OnHangUp(int) { g_hangUp = 1; }
+
+void CatchHangUp() {
+    struct sigaction current {};
+    // A run started under nohup (SIGHUP ignored) keeps ignoring it.
+    if (g_hangUpCaught || ::sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+    struct sigaction action {};
+    action.sa_handler = &OnHangUp;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    g_hangUpCaught = ::sigaction(SIGHUP, &action, nullptr) == 0;
+}
+
+void ReleaseHangUp() {
+    if (!g_hangUpCaught) return;
+    ::signal(SIGHUP, SIG_DFL);
+    g_hangUpCaught = false;
+}
+
+// Xlib's fatal I/O error: the X server is gone (it ended, the connection broke). Left to
+// itself Xlib prints its message and calls exit(), whose handlers and static destructors
+// call into SDL and X11 again on the dead connection (runs were seen to spin there at
+// 100 % of a core). The game is told instead, saves and ends: this never returns to Xlib.
+using XDisplayStringFunction = char* (*)(void* display);
+XDisplayStringFunction g_xDisplayString = nullptr;
+
+int OnXConnectionLost(void* display) {
+    const int error = errno;
+    const char* name = g_xDisplayString && display ? g_xDisplayString(display) : nullptr;
+    if (!name || !*name) name = "the X server";
+    char cause[320];
+    if (error == EPIPE || error == 0)
+        std::snprintf(cause, sizeof cause, "X connection to %s broken (explicit kill or server shutdown)", name);
+    else
+        std::snprintf(cause, sizeof cause, "X connection to %s broken (%s)", name, std::strerror(error));
+    ReportDisplayLost(cause);
+}
+
+// Installs the handler above in the libX11 that SDL's X11 driver has loaded (SDL loads it
+// itself, so the game does not link it); nothing under any other video driver.
+void CatchXConnectionLoss() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    void* x11 = ::dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!x11) return;
+    using IoErrorHandler = int (*)(void*);
+    using SetIoErrorHandler = IoErrorHandler (*)(IoErrorHandler);
+    auto setHandler = reinterpret_cast<SetIoErrorHandler>(::dlsym(x11, "XSetIOErrorHandler"));
+    g_xDisplayString = reinterpret_cast<XDisplayStringFunction>(::dlsym(x11, "XDisplayString"));
+    if (setHandler) setHandler(&OnXConnectionLost);
+    // The library stays loaded while SDL's video runs; the extra reference keeps it for
+    // the handler to the end.
+}
+
 }  // namespace
 
 bool SdlVideoBackend::IsSoftwareRasterizer(const std::string& glRenderer) {
@@ -166,6 +226,7 @@ SdlVideoBackend::~SdlVideoBackend() {
     if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         videoStarted_ = false;
+        ReleaseHangUp();
     }
 }
 
@@ -185,11 +246,16 @@ bool SdlVideoBackend::InitVideo() {
     // Asked before SDL's video starts here, so the child starts its own; headless runs
     // (the dummy driver) have no OpenGL to ask about.
     if (!SDL_WasInit(SDL_INIT_VIDEO) && !DummyDriver()) softwareGl_ = IsSoftwareRasterizer(AskFirstRenderer());
+    // The close box is the window's close request only: SDL's quit event is left to the
+    // signals, which ask nothing before the game ends.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "SDL video: %s\n", SDL_GetError());
         return false;
     }
     videoStarted_ = true;
+    CatchHangUp();
+    CatchXConnectionLoss();
     return true;
 }
 
@@ -416,6 +482,10 @@ void SdlVideoBackend::Translate(const SDL_Event& e) {
 }
 
 bool SdlVideoBackend::PollEvent(VideoEvent& event) {
+    if (g_hangUp) {
+        g_hangUp = 0;
+        Queue(VideoEventType::Quit);
+    }
     while (pending_.empty()) {
         if (!videoStarted_) return false;
         SDL_Event e;
@@ -428,7 +498,7 @@ bool SdlVideoBackend::PollEvent(VideoEvent& event) {
 }
 
 void SdlVideoBackend::WaitEvent(uint32_t timeoutMs) {
-    if (!pending_.empty() || !videoStarted_) return;
+    if (!pending_.empty() || !videoStarted_ || g_hangUp) return;
     SDL_WaitEventTimeout(nullptr, static_cast<int>(timeoutMs));
 }
 

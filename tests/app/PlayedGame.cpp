@@ -77,7 +77,7 @@ void PlayedGame::Start() {
     window.gameHolds = true;
     started_ = true;
     game_ = std::thread([this] {
-        ProgramEntry();
+        exitStatus_ = ProgramEntry();
         std::lock_guard<std::mutex> hold(window.lock);
         window.ended = true;
         window.gameHolds = false;

@@ -56,6 +56,8 @@ public:
     // Asks the program to end (the window's close box) and waits for ProgramEntry to return.
     bool Quit(int limit = 600);
     bool Running() const { return started_ && !window.ended; }
+    // What ProgramEntry returned, once it has (-1 before).
+    int ExitStatus() const { return exitStatus_; }
 
     // Input, each followed by the frames it takes to be seen.
     void Move(int x, int y);
@@ -85,4 +87,5 @@ private:
     TempProgramFolder& folder_;
     std::thread game_;
     bool started_ = false;
+    int exitStatus_ = -1;
 };

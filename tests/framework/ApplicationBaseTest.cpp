@@ -2,9 +2,12 @@
 // the settings reader and the random function.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "framework/ApplicationBase.h"
+#include "framework/LogFile.h"
 #include "framework/Rect.h"
 #include "platform/RandomGenerator.h"
 #include "platform/System.h"
@@ -22,6 +25,8 @@ std::vector<uint8_t> Header(const char* magic, int32_t origin, int32_t size) {
 
 class ApplicationBaseTest : public GameTestBase {
 protected:
+    // A failed write logs: the log goes with the case's folder.
+    ~ApplicationBaseTest() override { LogFile::DestroyInstance(); }
     TestApplication app;
 };
 
@@ -95,6 +100,42 @@ TEST_F(ApplicationBaseTest, FailedWriteKeepsTheOldFile) {
     std::vector<uint8_t> fresh(192, 2);
     EXPECT_FALSE(app.WriteSave(fresh.data(), 192, 2));
     EXPECT_EQ(folder.ReadBytes("Ondara2.brc"), before);
+}
+
+// Whichever step of the write the system refuses, the old file stays, no temporary file is
+// left, and the file with the system's reason and the refusing call goes to the log and to
+// stderr; the error code is kept for the caller (the first of a round) until it is taken.
+TEST_F(ApplicationBaseTest, AFailedWriteIsReportedWithTheFileAndTheReason) {
+    struct Case {
+        const char* call;
+        int code;
+    };
+    const Case cases[] = {{"open", EACCES}, {"open", EROFS}, {"write", ENOSPC},
+                          {"fsync", EIO},   {"close", ENOSPC}, {"rename", EROFS}};
+    std::vector<uint8_t> old(192, 1);
+    ASSERT_TRUE(app.WriteSave(old.data(), 192, 2));
+    const std::vector<uint8_t> before = folder.ReadBytes("Ondara2.brc");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.call);
+        kit::SetFileFault([&c](const char* call, const std::string&) { return std::strcmp(call, c.call) == 0 ? c.code : 0; });
+        std::vector<uint8_t> fresh(192, 2);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(app.WriteSave(fresh.data(), 192, 2));
+        EXPECT_FALSE(app.WriteSave(fresh.data(), 192, 3));
+        const std::string printed = testing::internal::GetCapturedStderr();
+        kit::SetFileFault(nullptr);
+        const std::string line = "Could not save " + folder.File("Ondara2.brc") + ": " + std::strerror(c.code) + " (" +
+                                 c.call + ")";
+        EXPECT_NE(printed.find(line), std::string::npos) << printed;
+        EXPECT_NE(folder.ReadText("brcLog.txt").find(line), std::string::npos);
+        EXPECT_EQ(folder.ReadBytes("Ondara2.brc"), before);
+        EXPECT_FALSE(folder.Exists("Ondara2.brc.tmp"));
+        EXPECT_FALSE(folder.Exists("Ondara3.brc"));
+        EXPECT_EQ(app.TakeSaveError(), c.code);
+        EXPECT_EQ(app.TakeSaveError(), 0);
+    }
+    ASSERT_TRUE(app.WriteSave(old.data(), 192, 3));
+    EXPECT_EQ(app.TakeSaveError(), 0);
 }
 
 TEST_F(ApplicationBaseTest, DeleteRemovesTheSlot) {

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,7 @@
 #include "framework/TextField.h"
 #include "screens/DialogStyle.h"
 #include "screens/MessageDialog.h"
+#include "platform/System.h"
 #include "screens/NewPlayerDialog.h"
 #include "tests/screens/DialogFixture.h"
 #include "tests/screens/PlayerDialogProbes.h"
@@ -36,7 +39,7 @@ public:
 
 // One scripted user action.
 struct Act {
-    enum Kind { ClickRow, Type, Enter, Escape, EscapeThenEnter, ClickOk, ClickDelete, AnswerOk, AnswerCancel, Quit };
+    enum Kind { ClickRow, Type, Enter, Escape, EscapeThenEnter, ClickOk, ClickDelete, AnswerOk, AnswerCancel, Quit, FailWrites };
     Act(Kind k, int r = 0, std::string t = {}) : kind(k), row(r), text(std::move(t)) {}
     Kind kind;
     int row;
@@ -111,6 +114,7 @@ protected:
                     case Act::AnswerOk: ClickCenterOf(answerOk); break;
                     case Act::AnswerCancel: ClickCenterOf(answerCancel); break;
                     case Act::Quit: RequestQuit(); break;
+                    case Act::FailWrites: kit::SetFileFault(writeFault); break;
                     case Act::EscapeThenEnter: break;  // the new-player dialog's case only
                 }
             });
@@ -119,6 +123,22 @@ protected:
         EXPECT_EQ(dialog.DoModal(&back, false), 0);
     }
     const char* NewPlayer() const { return TextTable::Instance()->GetText(383); }
+    // How many lines of the log tell that the save file of the slot failed for that reason.
+    int FailureLines(int slot, int code) const {
+        const std::string log = folder.ReadText("brcLog.txt");
+        const std::string line = "Could not save " + folder.File(SaveFile(slot)) + ": " + std::strerror(code);
+        int count = 0;
+        for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) ++count;
+        return count;
+    }
+    // Every save file there is, with its bytes.
+    std::map<std::string, std::vector<uint8_t>> SaveFiles() const {
+        std::map<std::string, std::vector<uint8_t>> files;
+        for (int slot : {0, 1, 2, 3, 4, 5, 21, 22, 23, 24, 25})
+            if (folder.Exists(SaveFile(slot))) files[SaveFile(slot)] = folder.ReadBytes(SaveFile(slot));
+        return files;
+    }
+    kit::FileFault writeFault;  // what Act::FailWrites makes the file writes meet
 };
 
 // The rows: a Delete button only beside a player, the player's name or "NEW PLAYER", the
@@ -361,6 +381,49 @@ TEST_F(PlayerDialogsTest, TheFirstPlayerIsMadeOnlyByOkWithAName) {
         // OK without a name kept the dialog open until the Escape 15 frames later.
         if (c.acts.size() == 2 && c.acts[0].kind == Act::ClickOk) {
             EXPECT_GE(back.frames, 12 + 15);
+        }
+    }
+}
+
+// Each save of the player dialogs that meets a full disk or a read-only folder (a player
+// switch, a new player, a deletion) logs the file with the system's reason, and every file
+// written before stays byte for byte as it was; a new player's file never appears.
+TEST_F(PlayerDialogsTest, AFailedSaveIsLoggedAndLeavesTheEarlierFiles) {
+    struct Fault {
+        int code;
+        const char* call;
+    };
+    const Fault faults[] = {{ENOSPC, "write"}, {ENOSPC, "fsync"}, {EACCES, "open"}, {EROFS, "open"}};
+    struct Path {
+        const char* what;
+        std::vector<Act> acts;
+        std::vector<int> failed;  // the slots whose saves fail (once each at least)
+        int deleted;              // the slot whose file the path deletes, 0 none
+    };
+    const Path paths[] = {
+        {"a player switch", {{Act::FailWrites}, Row(2), {Act::ClickOk}}, {0, 1}, 0},
+        {"a new player", {{Act::FailWrites}, Row(1), Typed("Mia"), {Act::Enter}, {Act::ClickOk}}, {0, 1, 2}, 0},
+        {"a deletion", {{Act::FailWrites}, Del(2), {Act::AnswerOk}, {Act::ClickOk}}, {0}, 3},
+    };
+    for (const Fault& f : faults) {
+        for (const Path& p : paths) {
+            SCOPED_TRACE(std::string(p.what) + ", " + f.call + ": " + std::strerror(f.code));
+            StartOver();
+            MakePlayers({1, 3}, 1);
+            auto expected = SaveFiles();
+            if (p.deleted) expected.erase(SaveFile(p.deleted));
+            int before[26] = {};
+            for (int slot : p.failed) before[slot] = FailureLines(slot, f.code);
+            writeFault = [f](const char* call, const std::string&) { return std::strcmp(call, f.call) == 0 ? f.code : 0; };
+            {
+                ChangeProbe dialog(DialogStyle::Green);
+                RunChange(dialog, p.acts);
+            }
+            kit::SetFileFault(nullptr);
+            for (int slot : p.failed) EXPECT_GT(FailureLines(slot, f.code), before[slot]) << "slot " << slot;
+            EXPECT_EQ(SaveFiles(), expected);
+            for (int slot : {0, 1, 2, 3})
+                EXPECT_FALSE(folder.Exists(SaveFile(slot) + ".tmp")) << "slot " << slot;
         }
     }
 }
