@@ -100,9 +100,8 @@ awk -v b="$cpu_before" -v a="$cpu_last" -v t="$ticks" \
 echo "--- game output"
 cat "$folder/output.txt"
 echo "--- last log lines"
-# The loader of the village below starts a log of its own: this run's is kept first (without
-# the zero bytes a killed log may end in).
-tr -d '\000' <"$folder/brcLog.txt" >"$folder/game-log.txt"
+# The loader of the village below starts a log of its own: this run's is kept first.
+cp "$folder/brcLog.txt" "$folder/game-log.txt"
 tail -n 3 "$folder/game-log.txt"
 describe >"$folder/after.txt"
 echo "--- saved village before | after"
