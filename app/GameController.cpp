@@ -83,7 +83,7 @@ bool GameController::AskQuitAnyway(int error) {
     // open. A second close request (or a signal) while it asks ends its loop: that quits.
     display->CancelPlayerQuit();
     std::string text = std::string("The village could not be saved: ") + std::strerror(error) +
-                       "\nQuit anyway? Cancel goes back to the village.";
+                       "\nQuit anyway? Cancel goes back to the game.";
     MessageDialog question(text.c_str(), DialogStyle::Green, true);
     const int answer = question.DoModal(ScreenFor(gameState->currentScreen), false);
     if (display->IsQuitRequested()) return true;

@@ -49,6 +49,20 @@ protected:
         }
     }
 
+    // The cave's work done, the camera and villager 0 beside it: the villager carried in,
+    // with a picture of the moment before when a name is given.
+    void CarryIntoTheOpenedCave(const char* shotBefore = nullptr) {
+        GameState* gs = GameState::Instance();
+        gs->projects[ProjectId::Cave].done = 1;
+        gs->cameraX = 800;
+        gs->cameraY = 0;
+        gs->villagerManager->At(0).x = 1050;
+        gs->villagerManager->At(0).y = 280;
+        game.Frames(2);
+        if (shotBefore) game.Shot(shotBefore);
+        DragVillager(0, 1080, 120);
+    }
+
     // Carries the villager in slot from its sprite's middle to a point of the island
     // (island pixels), following the camera while it scrolls.
     void DragVillager(int slot, int worldX, int worldY, int steps = 8) {
@@ -324,17 +338,7 @@ TEST_F(WholeGameTest, TheOpenedCaveEndsTheGame) {
     if (HasFatalFailure()) return;
     NewVillage("Ayla", "cave-");
     if (HasFatalFailure()) return;
-    GameState* gs = GameState::Instance();
-    VillagerManager& vm = *gs->villagerManager;
-    // Prepared: the cave's work is done, the camera and a villager stand near it.
-    gs->projects[ProjectId::Cave].done = 1;
-    gs->cameraX = 800;
-    gs->cameraY = 0;
-    vm.At(0).x = 1050;
-    vm.At(0).y = 280;
-    game.Frames(2);
-    game.Shot("30-before-the-cave");
-    DragVillager(0, 1080, 120);
+    CarryIntoTheOpenedCave("30-before-the-cave");
     ASSERT_TRUE(Reach(ScreenId::GameWon, 30));
     game.Frames(60);
     game.Shot("31-ending");
@@ -353,17 +357,6 @@ TEST_F(WholeGameTest, TheOpenedCaveEndsTheGame) {
 // The played game's walks that the readability run shares with the stages above.
 class ReadabilityRunTest : public WholeGameTest {
 protected:
-    // The cave's work done, the camera and villager 0 beside it: the villager carried in.
-    void CarryIntoTheOpenedCave() {
-        GameState* gs = GameState::Instance();
-        gs->projects[ProjectId::Cave].done = 1;
-        gs->cameraX = 800;
-        gs->cameraY = 0;
-        gs->villagerManager->At(0).x = 1050;
-        gs->villagerManager->At(0).y = 280;
-        game.Frames(2);
-        DragVillager(0, 1080, 120);
-    }
     // From the menu: Quit, hours go by, the game started again up to its loading screen.
     void QuitAndStartAgain(int hours) {
         game.Click(211, 405, 10);
