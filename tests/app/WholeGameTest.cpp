@@ -17,6 +17,7 @@
 #include "tests/app/PlayedGame.h"
 #include "tests/support/BackBufferSearch.h"
 #include "tests/support/ReadabilityMeter.h"
+#include "view/GraveDialog.h"
 
 namespace {
 
@@ -510,8 +511,8 @@ TEST_F(ReadabilityRunTest, EveryTextReadsOverWhatIsBehindIt) {
     for (int row = 0; row < 60; row += kCloudRowStep)
         for (int step = 0; step <= 624 - 227; ++step) {
             place(MainMenuScreen::Front1, 227 + step, 10 + row % 50);
-            place(MainMenuScreen::Middle1, -30 + step, 100 + row);
-            place(MainMenuScreen::Back1, -30 + step, 150 + row);
+            place(MainMenuScreen::Middle1, -60 + step, 100 + row);
+            place(MainMenuScreen::Back1, -60 + step, 150 + row);
             for (int slot : {MainMenuScreen::Front2, MainMenuScreen::Middle2, MainMenuScreen::Back2})
                 place(slot, -400, 150);
             meter.NextFrame();
@@ -528,9 +529,26 @@ TEST_F(ReadabilityRunTest, EveryTextReadsOverWhatIsBehindIt) {
     }
     game.Shot("r27-menu-after-the-clouds");
 
-    // The ending: a villager carried into the opened cave.
+    // A grave's dialog: the run buries nobody, so grave 0 is laid in the burial ground
+    // and clicked (the dialog, 320 x 320, stands at (240, 140), its Done button of
+    // 127 x 32 at (344, 408)).
     game.Click(211, 205, 10);
     ASSERT_TRUE(Reach(ScreenId::MainGame, 30));
+    GraveRecord& grave = gs->graves[0];
+    std::snprintf(grave.name, sizeof grave.name, "Tumi");
+    grave.bestSkill = 90;
+    grave.bestSkillType = 2;
+    grave.ageAtDeath = 399;
+    gs->cameraX = 800;
+    gs->cameraY = 0;
+    game.Frames(2);
+    game.Click(GraveDialog::kBurialGround.left + 15 - gs->cameraX, GraveDialog::kBurialGround.top + 15, 20);
+    game.Shot("r30-grave");
+    for (const char* line : {"Here Lies Tumi", "Job", "Master Parent", "Age 19", "Done"})
+        EXPECT_NE(meter.Lowest("r30-grave", line), nullptr) << line;
+    game.Click(407, 424, 20);
+
+    // The ending: a villager carried into the opened cave.
     CarryIntoTheOpenedCave();
     ASSERT_TRUE(Reach(ScreenId::GameWon, 30));
     game.Frames(60);
