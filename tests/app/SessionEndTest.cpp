@@ -8,12 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "app/ProgramEntry.h"
 #include "core/GameState.h"
@@ -33,13 +31,9 @@ namespace fs = std::filesystem;
 // The status of a child once it has ended (128 + the signal for a killed one); -1 when it
 // still runs after the limit (it is then killed).
 int WaitFor(pid_t pid, int seconds) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (std::chrono::steady_clock::now() < until) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid)
-            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    int status = 0;
+    if (WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, seconds))
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
     return -1;
@@ -70,12 +64,8 @@ TEST(SessionEndTest, AHangUpSavesTheVillageAndEndsCleanly) {
     ASSERT_GT(pid, 0);
     // The technologies screen's picture is loaded by the last loading step, long after the
     // village was read; the village view follows.
-    bool loaded = false;
-    for (int i = 0; i < 600 && !loaded; ++i) {
-        loaded = folder.ReadText("brcLog.txt").find("tech_bg.jpg") != std::string::npos;
-        if (!loaded) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(WaitUntil(
+        [&] { return folder.ReadText("brcLog.txt").find("tech_bg.jpg") != std::string::npos; }, 60));
     kill(pid, SIGHUP);
     EXPECT_EQ(WaitFor(pid, 60), 0);
     // Replaced by a new file (the save is written beside the old one and renamed over it).
