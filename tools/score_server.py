@@ -403,7 +403,7 @@ class ScoreServer(socketserver.TCPServer):
                         self._accept(selector, incoming)
                     elif key.fileobj is self._wake_reader:
                         self._drain_wake()
-                    else:
+                    elif key.fileobj in incoming:  # not one that gave way earlier in this round
                         self._receive(selector, incoming, key.fileobj)
                 now = time.monotonic()
                 while incoming:

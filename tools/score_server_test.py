@@ -7,6 +7,7 @@ import io
 import os
 import random
 import select
+import selectors
 import signal
 import socket
 import sqlite3
@@ -17,6 +18,7 @@ import tempfile
 import threading
 import time
 import unittest
+import unittest.mock
 import urllib.parse
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -343,6 +345,33 @@ class ScoreServerLoadTest(ServiceFixture):
             for connection in idle:
                 connection.close()
         self.assertEqual(threading.active_count(), threads)
+
+    def test_a_connection_giving_way_in_the_round_it_sends_leaves_the_service_running(self):
+        # One place, given way at once. A newcomer and a byte from the connection holding the
+        # place arrive while the service's loop is held, so that one round sees both; the
+        # system may give a round's events in any order, here the newcomer's first.
+        listening = []
+
+        class NewcomersFirst(selectors.DefaultSelector):
+            def select(self, timeout=None):
+                return sorted(super().select(timeout), key=lambda event: event[0].fd not in listening)
+
+        with unittest.mock.patch.object(selectors, "DefaultSelector", NewcomersFirst):
+            self.serve(max_connections=1, patience=0)
+            listening.append(self.server.socket.fileno())
+            held = socket.create_connection(("127.0.0.1", self.port), timeout=10)
+            try:
+                time.sleep(0.3)  # taken in; the loop waits for the next event
+                with self.server._open_lock:  # the loop takes it before each round
+                    held.send(b"G")
+                    time.sleep(0.3)  # the byte is read; the loop waits for the lock
+                    newcomer = socket.create_connection(("127.0.0.1", self.port), timeout=10)
+                    held.send(b"E")
+                self.assertEqual(held.recv(1), b"")  # it gave way to the newcomer
+                newcomer.close()
+                self.assertEqual(self.upload(village(b"After"))[0], b"; success")
+            finally:
+                held.close()
 
 
 class KilledServiceTest(unittest.TestCase):
