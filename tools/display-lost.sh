@@ -9,6 +9,8 @@
 # Usage: tools/display-lost.sh [display] [build folder] [seconds in the game]
 #   (defaults :134, build, 25 s). Needs Xvfb (xvfb) and the tests of that build; with
 #   ImageMagick's import the village view is kept as display-lost-view.png in the build folder.
+#   XVFB_ARGS adds arguments to Xvfb: XVFB_ARGS="-extension MIT-SHM" takes away the shared
+#   memory, so that each frame goes through the connection as to a remote X server.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 display="${1:-:134}"
@@ -44,7 +46,7 @@ cp "$build/korubi" "$folder/korubi"
 ln -s "$root/images" "$folder/images"
 ln -s "$root/sounds" "$folder/sounds"
 
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$folder/xvfb.txt" 2>&1 &
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp ${XVFB_ARGS:-} >"$folder/xvfb.txt" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do
     [ -S "/tmp/.X11-unix/X$number" ] && break

@@ -129,27 +129,39 @@ std::string AskFirstRenderer() {
 }
 
 // SIGHUP (the terminal the game was started from closed, a logout) is a request to end
-// like SIGTERM and SIGINT, which SDL itself turns into its quit event.
+// like SIGTERM and SIGINT, which SDL itself turns into its quit event. SIGPIPE is ignored:
+// a write to an X server that has just gone would otherwise end the game at once, unsaved;
+// ignored, the write fails and Xlib reports the lost connection (below).
 volatile sig_atomic_t g_hangUp = 0;
-bool g_hangUpCaught = false;
 
 void OnHangUp(int) { g_hangUp = 1; }
 
-void CatchHangUp() {
-    struct sigaction current {};
-    // A run started under nohup (SIGHUP ignored) keeps ignoring it.
-    if (g_hangUpCaught || ::sigaction(SIGHUP, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
-    struct sigaction action {};
-    action.sa_handler = &OnHangUp;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    g_hangUpCaught = ::sigaction(SIGHUP, &action, nullptr) == 0;
+struct TakenSignal {
+    int number;
+    void (*handler)(int);
+    bool taken;
+};
+TakenSignal g_takenSignals[] = {{SIGHUP, &OnHangUp, false}, {SIGPIPE, SIG_IGN, false}};
+
+void TakeSignals() {
+    for (TakenSignal& s : g_takenSignals) {
+        struct sigaction current {};
+        // A run started under nohup (SIGHUP ignored) keeps ignoring it.
+        if (s.taken || ::sigaction(s.number, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) continue;
+        struct sigaction action {};
+        action.sa_handler = s.handler;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        s.taken = ::sigaction(s.number, &action, nullptr) == 0;
+    }
 }
 
-void ReleaseHangUp() {
-    if (!g_hangUpCaught) return;
-    ::signal(SIGHUP, SIG_DFL);
-    g_hangUpCaught = false;
+void ReleaseSignals() {
+    for (TakenSignal& s : g_takenSignals) {
+        if (!s.taken) continue;
+        ::signal(s.number, SIG_DFL);
+        s.taken = false;
+    }
 }
 
 // Xlib's fatal I/O error: the X server is gone (it ended, the connection broke). Left to
@@ -226,7 +238,7 @@ SdlVideoBackend::~SdlVideoBackend() {
     if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         videoStarted_ = false;
-        ReleaseHangUp();
+        ReleaseSignals();
     }
 }
 
@@ -254,7 +266,7 @@ bool SdlVideoBackend::InitVideo() {
         return false;
     }
     videoStarted_ = true;
-    CatchHangUp();
+    TakeSignals();
     CatchXConnectionLoss();
     return true;
 }

@@ -58,6 +58,13 @@ TEST(SessionEndTest, AHangUpSavesTheVillageAndEndsCleanly) {
     if (pid == 0) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The game keeps an inherited ignored or blocked SIGHUP (a run under nohup): the
+        // hang-up must reach it however the tests were started.
+        signal(SIGHUP, SIG_DFL);
+        sigset_t hangUp;
+        sigemptyset(&hangUp);
+        sigaddset(&hangUp, SIGHUP);
+        sigprocmask(SIG_UNBLOCK, &hangUp, nullptr);
         execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }

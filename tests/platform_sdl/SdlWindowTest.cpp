@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <functional>
 #include <string>
 #include <vector>
@@ -274,6 +277,20 @@ TEST_F(SdlWindowTest, CloseRequestsEndTheGame) {
     SDL_PushEvent(&quit);
     window->Pump(true);
     EXPECT_TRUE(window->IsExitRequested());
+}
+
+// The X server that has just gone is met by a write to its connection: while the window's
+// video runs, that write fails (and Xlib reports the loss, which saves the game) instead of
+// ending the process at once with SIGPIPE.
+TEST_F(SdlWindowTest, AWriteToAConnectionThatIsGoneFails) {
+    int ends[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+    close(ends[1]);
+    const char byte = 0;
+    errno = 0;
+    EXPECT_EQ(write(ends[0], &byte, 1), -1);
+    EXPECT_EQ(errno, EPIPE);
+    close(ends[0]);
 }
 
 TEST_F(SdlWindowTest, SwitchesToDesktopFullScreenAndBack) {
