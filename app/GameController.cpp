@@ -58,10 +58,10 @@ GameController::~GameController() {
 void GameController::EndOnDisplayLost(const char* cause) {
     LogFile::Instance()->WriteLine("The display was lost (%s): saving the village and ending", cause);
     std::fprintf(stderr, "Korubi: the display was lost (%s): saving the village and ending\n", cause);
-    int error = 0;
     // Before Init there is no village yet, and the settings are as they were read.
-    if (g_savingController && g_savingController->gameState) error = g_savingController->SaveForQuit();
-    if (error == 0) LogFile::Instance()->WriteLine("The village was saved");
+    GameState* state = g_savingController ? g_savingController->gameState : nullptr;
+    if (state && g_savingController->SaveForQuit() == 0)
+        LogFile::Instance()->WriteLine(state->currentSlot != 0 ? "The village was saved" : "The settings were saved");
     // The log is closed (it touches no display); everything else is left as it is, since
     // the window's, the display's and SDL's teardown would all call into the dead display.
     LogFile::DestroyInstance();
