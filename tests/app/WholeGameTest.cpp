@@ -50,9 +50,10 @@ protected:
         }
     }
 
-    // The cave's work done, the camera and villager 0 beside it: the villager carried in,
-    // with a picture of the moment before when a name is given.
-    void CarryIntoTheOpenedCave(const char* shotBefore = nullptr) {
+    // The cave's work done, the camera and villager 0 beside it: the villager carried in
+    // (a picture of the moment before when named), the ending watched and pictured, and
+    // from the village it leads back to, Escape to the menu.
+    void PlayTheEndingToTheMenu(const char* shotBefore, const char* shotOfTheEnding) {
         GameState* gs = GameState::Instance();
         gs->projects[ProjectId::Cave].done = 1;
         gs->cameraX = 800;
@@ -62,6 +63,13 @@ protected:
         game.Frames(2);
         if (shotBefore) game.Shot(shotBefore);
         DragVillager(0, 1080, 120);
+        ASSERT_TRUE(Reach(ScreenId::GameWon, 30));
+        game.Frames(60);
+        game.Shot(shotOfTheEnding);
+        ASSERT_TRUE(ClickUntil(400, 300, ScreenId::MainGame, 40));
+        game.Frames(20);
+        game.Key(VirtualKey::Escape, 10);
+        ASSERT_TRUE(Reach(ScreenId::MainMenu, 10));
     }
 
     // Carries the villager in slot from its sprite's middle to a point of the island
@@ -339,15 +347,8 @@ TEST_F(WholeGameTest, TheOpenedCaveEndsTheGame) {
     if (HasFatalFailure()) return;
     NewVillage("Ayla", "cave-");
     if (HasFatalFailure()) return;
-    CarryIntoTheOpenedCave("30-before-the-cave");
-    ASSERT_TRUE(Reach(ScreenId::GameWon, 30));
-    game.Frames(60);
-    game.Shot("31-ending");
-    // The ending leads back into the village, and Escape from there to the menu.
-    ASSERT_TRUE(ClickUntil(400, 300, ScreenId::MainGame, 40));
-    game.Frames(20);
-    game.Key(VirtualKey::Escape, 10);
-    ASSERT_TRUE(Reach(ScreenId::MainMenu, 10));
+    PlayTheEndingToTheMenu("30-before-the-cave", "31-ending");
+    if (HasFatalFailure()) return;
     game.Frames(20);
     game.Shot("32-menu-after-the-ending");
     game.Click(211, 405, 10);
@@ -549,16 +550,10 @@ TEST_F(ReadabilityRunTest, EveryTextReadsOverWhatIsBehindIt) {
     game.Click(407, 424, 20);
 
     // The ending: a villager carried into the opened cave.
-    CarryIntoTheOpenedCave();
-    ASSERT_TRUE(Reach(ScreenId::GameWon, 30));
-    game.Frames(60);
-    game.Shot("r31-ending");
+    PlayTheEndingToTheMenu(nullptr, "r31-ending");
+    if (HasFatalFailure()) return;
 
     // Ten hours later, a second start: the island news and events that came meanwhile.
-    ASSERT_TRUE(ClickUntil(400, 300, ScreenId::MainGame, 40));
-    game.Frames(20);
-    game.Key(VirtualKey::Escape, 10);
-    ASSERT_TRUE(Reach(ScreenId::MainMenu, 10));
     gs->food = 5000;  // the stores a working village has laid in
     QuitAndStartAgain(10);
     if (HasFatalFailure()) return;
