@@ -23,7 +23,6 @@ its request gives way to a new one.
 import argparse
 import hmac
 import io
-import os
 import queue
 import re
 import selectors

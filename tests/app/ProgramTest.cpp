@@ -18,10 +18,9 @@
 #include "app/SingleInstance.h"
 #include "core/GameState.h"
 #include "platform/System.h"
-#include "screens/PlayerNames.h"
 #include "tests/app/PlayedGame.h"
-#include "tests/support/GameSingletons.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/VillageInProgress.h"
 
 namespace {
 
@@ -59,35 +58,6 @@ std::map<std::string, std::pair<uintmax_t, fs::file_time_type>> Snapshot(const s
     return files;
 }
 
-
-// A village in progress, made and saved by the game's own code into the program folder
-// given: the first player's village as the new-player dialog starts it, its game begun two
-// hours ago and its first lessons learned; shape, when given, changes it before it is
-// saved. Leaves no singleton behind.
-void WriteVillageInProgress(const std::string& folder, const std::function<void(GameState&)>& shape = {}) {
-    kit::SetProgramFolder(folder);
-    GameState* game = GameState::Create();
-    StartNewVillage(*game);
-    StorePlayerName(*game, 1, "Tala");
-    game->slotUsed[0] = 1;
-    game->currentSlot = 1;
-    game->statistics.gameStartTime = game->ElapsedSeconds() - 7200;
-    for (int text = 93; text <= 137; ++text) game->messagePending[text] = 0;
-    if (shape) shape(*game);
-    game->SaveAll();
-    DestroyGameSingletons();
-    kit::SetProgramFolder("");
-}
-
-// A 32-bit field of the saved village of slot 1, at its offset in the village record
-// (behind the 12-byte header); -1 when the file is too short.
-int32_t SavedVillageField(const TempProgramFolder& folder, size_t offset) {
-    const std::vector<uint8_t> bytes = folder.ReadBytes("Ondara1.brc");
-    int32_t value = -1;
-    const size_t at = 12 + offset;
-    if (bytes.size() >= at + sizeof value) std::memcpy(&value, &bytes[at], sizeof value);
-    return value;
-}
 
 TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
     TempProgramFolder folder;
@@ -128,7 +98,7 @@ TEST(ProgramTest, RunsAsASingleInstanceAndQuitsCleanly) {
 // and logs it; the shutdown saves the village as the view left it.
 TEST(ProgramTest, OpensAVillageInProgressInTheVillageView) {
     TempProgramFolder folder;
-    WriteVillageInProgress(folder.Path(), [](GameState& game) {
+    WriteVillageInProgress([](GameState& game) {
         game.statistics.eventsSeen = 0;
         game.nextEventTime = game.ElapsedSeconds() - 60;
     });
@@ -165,8 +135,7 @@ protected:
 };
 
 TEST_F(ProgramPlayTimeTest, TheShutdownSavesTheSecondsPlayedInTheVillageView) {
-    WriteVillageInProgress(folder.Path());
-    kit::SetProgramFolder(folder.Path());
+    WriteVillageInProgress();
     const size_t playSecondsAt = offsetof(PlayerVillage, playSeconds);
     ASSERT_EQ(SavedVillageField(folder, playSecondsAt), 0);
     game.Start();
@@ -198,7 +167,9 @@ void WriteIntoVillageFolder(const std::function<void(GameState&)>& shape = {}) {
     if (!target || !*target) GTEST_SKIP() << "KORUBI_VILLAGE_FOLDER names no folder";
     std::string path = target;
     if (path.back() != '/') path += '/';
-    WriteVillageInProgress(path, shape);
+    kit::SetProgramFolder(path);
+    WriteVillageInProgress(shape);
+    kit::SetProgramFolder("");
 }
 
 // Not a test: the village in progress as it is.
